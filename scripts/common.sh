@@ -1,0 +1,40 @@
+# Shared set-up of scripts/play and scripts/test: Debian packages, configure, build.
+# shellcheck shell=bash
+
+FW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+FW_PACKAGES=(
+  build-essential cmake pkg-config git
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev libcurl4-openssl-dev
+  libgtest-dev libbenchmark-dev
+  fonts-noto-core fonts-noto-cjk
+)
+
+fw_install_packages() {
+  local missing=()
+  for p in "${FW_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing Debian packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "These packages are missing and I am not root (and there is no sudo): ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+fw_build() {
+  local preset=$1
+  shift
+  cmake --preset "$preset" -S "$FW_ROOT" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)" "$@"
+}

@@ -1,0 +1,27 @@
+#include "app/ComponentList.h"
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "state/ApplicationController.h"
+
+namespace fw {
+
+void registerAllComponents() {
+    auto& r = ComponentRegistry::instance();
+    // Engine: user-interface elements.
+    r.add<Image>();
+    r.add<RawImage>();
+    r.add<Text>();
+    r.add<Button>();
+    r.add<Slider>();
+    r.add<CanvasScaler>();
+    // Game state.
+    r.add<ApplicationController>();
+}
+
+}  // namespace fw

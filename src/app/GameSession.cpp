@@ -1,0 +1,117 @@
+#include "app/GameSession.h"
+
+#include <cstdio>
+
+#include "app/ComponentList.h"
+#include "platform/core/Log.h"
+#include "platform/device/Platform.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/store/SqlitePreferenceStore.h"
+#include "platform/text/TextPackage.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/TapRouter.h"
+#include "state/ApplicationController.h"
+
+namespace fw {
+
+GameSession::GameSession(GameOptions options) : options_(std::move(options)) {}
+
+GameSession::~GameSession() {
+    shutdown();
+}
+
+bool GameSession::boot() {
+    registerAllComponents();
+    auto& device = Platform::device();
+    device.screenWidth = options_.width;
+    device.screenHeight = options_.height;
+    if (!options_.systemLanguage.empty()) device.systemLanguageTag = options_.systemLanguage;
+#ifdef NDEBUG
+    device.developmentBuild = false;
+#else
+    device.developmentBuild = true;
+#endif
+    if (auto it = options_.settings.find("developmentBuild"); it != options_.settings.end()) {
+        device.developmentBuild = it->second == "true" || it->second == "1";
+    }
+    ApplicationController::settingOverrides() = options_.settings;
+
+    const auto storeDir = options_.storeDir.empty() ? SqlitePreferenceStore::defaultStoreDirectory()
+                                                    : options_.storeDir;
+    store_ = std::make_unique<SqlitePreferenceStore>(storeDir);
+    Platform::setPrefs(store_.get());
+
+    if (!TextPackage::loaded())
+        TextPackage::load(options_.assetsDir / "text" / "text_package.json");
+
+    templates_ =
+        std::make_unique<TemplateLibrary>(options_.assetsDir, ComponentRegistry::instance());
+    templates_->loadFolder("templates");
+    templates_->loadFolder("scenes");
+
+    world_ = std::make_unique<World>();
+    world_->setTapHandler([](World& w, Vec2 p) { TapRouter::tap(w, p); });
+    if (options_.trace) {
+        world_->commandLog().setListener([](const SentCommand& c) {
+            const std::string arg = c.arg.toString();
+            std::fprintf(stderr, "%s %s%s%s\n", c.target.c_str(), commandName(c.command).c_str(),
+                         arg.empty() ? "" : " ", arg.c_str());
+        });
+    }
+    const Template* scene = templates_->find(options_.scene);
+    if (scene == nullptr) {
+        Log::write("start-up: no scene template \"" + options_.scene + "\" under " +
+                   options_.assetsDir.string());
+        return false;
+    }
+    sceneRoot_ = world_->instantiate(*scene);
+    step(kFixedFrame);
+    return true;
+}
+
+void GameSession::step(float dt) {
+    world_->tick(dt);
+}
+
+void GameSession::shutdown() {
+    world_.reset();
+    sceneRoot_ = nullptr;
+    templates_.reset();
+    Platform::setPrefs(nullptr);
+    store_.reset();
+    // A new process starts with the state of before start-up.
+    ApplicationController::resetStaticState();
+    TextPackage::reset();
+}
+
+void GameSession::restart() {
+    shutdown();
+    boot();
+}
+
+void GameSession::resize(int width, int height) {
+    Platform::device().screenWidth = width;
+    Platform::device().screenHeight = height;
+    options_.width = width;
+    options_.height = height;
+}
+
+float GameSession::canvasScale() const {
+    float scale = options_.width / 1000.0f;
+    if (world_) {
+        world_->forEachObject([&](GameObject& o) {
+            if (auto* s = o.getComponent<CanvasScaler>()) {
+                scale = s->scaleFactor(static_cast<float>(options_.width),
+                                       static_cast<float>(options_.height));
+            }
+        });
+    }
+    return scale;
+}
+
+Vec2 GameSession::screenToCanvas(float px, float py) const {
+    const float s = canvasScale();
+    return {(px - options_.width / 2.0f) / s, (options_.height / 2.0f - py) / s};
+}
+
+}  // namespace fw

@@ -1,0 +1,54 @@
+#pragma once
+
+// One run of the game: the store, the scene loaded from the assets, the clock.
+// main.cpp drives it with real frame times and a window; the script driver
+// drives it headless with fixed frames. restart() is a new process on the
+// same store.
+
+#include <memory>
+
+#include "app/GameOptions.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/World.h"
+
+namespace fw {
+
+class PreferenceStore;
+
+class GameSession {
+public:
+    static constexpr float kFixedFrame = 1.0f / 60.0f;
+
+    explicit GameSession(GameOptions options);
+    ~GameSession();
+
+    // Loads everything and runs the first frame (start-up happens there).
+    bool boot();
+    void step(float dt);
+    // The process ends (after its last flush) and starts again on the same store.
+    void restart();
+    void resize(int width, int height);
+    // A build setting for the next start (restart), as --setting would give it.
+    void setSetting(const std::string& name, const std::string& value) {
+        options_.settings[name] = value;
+    }
+
+    World& world() { return *world_; }
+    TemplateLibrary& templates() { return *templates_; }
+    const GameOptions& options() const { return options_; }
+    GameObject* sceneRoot() const { return sceneRoot_; }
+    // Canvas units per screen pixel conversions for the current screen.
+    float canvasScale() const;
+    Vec2 screenToCanvas(float px, float py) const;
+
+private:
+    void shutdown();
+
+    GameOptions options_;
+    std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<TemplateLibrary> templates_;
+    std::unique_ptr<World> world_;
+    GameObject* sceneRoot_ = nullptr;
+};
+
+}  // namespace fw

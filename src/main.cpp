@@ -1,0 +1,28 @@
+// Four Walls: a single-room escape game.
+//
+//   fourwalls                      play in a window
+//   fourwalls --headless --script FILE   play a script (see docs/automation.md)
+
+#include <iostream>
+
+#include "app/GameOptions.h"
+#include "app/GameSession.h"
+#include "app/WindowApp.h"
+#include "driver/ScriptDriver.h"
+
+int main(int argc, char** argv) {
+    fw::GameOptions options;
+    std::string error;
+    if (!fw::parseGameOptions(argc, argv, options, error)) {
+        std::cerr << "fourwalls: " << error << "\n";
+        return 2;
+    }
+    if (!options.headless) return fw::runWindow(options);
+
+    fw::GameSession session(options);
+    if (!session.boot()) return 1;
+    if (options.script.empty()) return 0;
+    fw::ScriptDriver driver(session);
+    if (options.script == "-") return driver.runInteractive(std::cin, std::cout);
+    return driver.runFile(options.script, std::cout, std::cerr);
+}

@@ -1,0 +1,181 @@
+#include "platform/render/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/text/TextPackage.h"
+
+namespace fw {
+
+namespace {
+
+struct KnownFont {
+    const char* id;
+    const char* family;
+    const char* style;
+    const char* debianFile;
+    long index;
+};
+
+// The CJK collection holds JP, KR, SC, TC, HK in that order (fc-query).
+constexpr const char* kCjkCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr KnownFont kKnownFonts[] = {
+    {"NotoSans-Regular", "Noto Sans", "Regular", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+     0},
+    {"NotoSans-Bold", "Noto Sans", "Bold", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 0},
+    {"NotoNaskhArabic-Regular", "Noto Naskh Arabic", "Regular",
+     "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf", 0},
+    {"NotoNaskhArabic-Bold", "Noto Naskh Arabic", "Bold",
+     "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Bold.ttf", 0},
+    {"NotoSansCJK-JP", "Noto Sans CJK JP", "Regular", kCjkCollection, 0},
+    {"NotoSansCJK-KR", "Noto Sans CJK KR", "Regular", kCjkCollection, 1},
+    {"NotoSansCJK-SC", "Noto Sans CJK SC", "Regular", kCjkCollection, 2},
+    {"NotoSansCJK-TC", "Noto Sans CJK TC", "Regular", kCjkCollection, 3},
+};
+
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Asks fontconfig; only a face of the asked family counts (it always offers
+// something, often an unrelated default).
+std::optional<FontFace> matchWithFontconfig(FcPattern* pattern) {
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcChar8* wanted = nullptr;
+    std::string family;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &wanted) == FcResultMatch) {
+        family = reinterpret_cast<const char*>(wanted);
+    }
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::optional<FontFace> face;
+    if (match != nullptr) {
+        bool familyMatches = family.empty();
+        FcChar8* got = nullptr;
+        for (int i = 0; !familyMatches && FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch;
+             ++i) {
+            familyMatches = sameName(family, reinterpret_cast<const char*>(got));
+        }
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (familyMatches && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            face = FontFace{reinterpret_cast<const char*>(file), index};
+        }
+        FcPatternDestroy(match);
+    }
+    return face;
+}
+
+std::optional<FontFace> findFace(const std::string& id) {
+    for (const auto& known : kKnownFonts) {
+        if (id != known.id) continue;
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(known.family));
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(known.style));
+        auto face = matchWithFontconfig(pattern);
+        FcPatternDestroy(pattern);
+        if (face) return face;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(known.debianFile, ec)) {
+            return FontFace{known.debianFile, known.index};
+        }
+        return std::nullopt;
+    }
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(id.c_str()));
+    if (pattern == nullptr) return std::nullopt;
+    auto face = matchWithFontconfig(pattern);
+    FcPatternDestroy(pattern);
+    return face;
+}
+
+}  // namespace
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, open] : open_) TTF_CloseFont(open.font);
+}
+
+std::optional<FontFace> FontLibrary::locate(const std::string& id) {
+    auto it = located_.find(id);
+    if (it == located_.end()) {
+        it = located_.emplace(id, findFace(id)).first;
+        if (!it->second) Log::write("render: font \"" + id + "\" is not installed");
+    }
+    return it->second;
+}
+
+TTF_Font* FontLibrary::open(const std::string& id, int pixelSize, bool syntheticBold) {
+    pixelSize = std::clamp(pixelSize, 1, 2048);
+    const Key key{syntheticBold ? id + "+bold" : id, pixelSize};
+    ++clock_;
+    if (auto it = open_.find(key); it != open_.end()) {
+        it->second.lastUse = clock_;
+        return it->second.font;
+    }
+    const auto face = locate(id);
+    if (!face) return nullptr;
+    TTF_Font* font = TTF_OpenFontIndex(face->file.c_str(), pixelSize, face->index);
+    if (font == nullptr) {
+        if (reported_.insert(face->file).second) {
+            Log::write("render: cannot open font " + face->file + ": " + TTF_GetError());
+        }
+        return nullptr;
+    }
+    if (syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    // Light hinting keeps outlines close to their design at small sizes.
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    open_[key] = {font, clock_};
+    return font;
+}
+
+bool FontLibrary::hasGlyphs(TTF_Font* font, std::u32string_view text) {
+    for (const char32_t c : text) {
+        if (c < 0x20 || c == 0x200B || c == 0xFEFF) continue;  // controls draw nothing
+        if (TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) == 0) return false;
+    }
+    return true;
+}
+
+const std::vector<std::string>& FontLibrary::standInIds() {
+    static const std::vector<std::string> ids = {
+        "NotoSans-Regular", "NotoNaskhArabic-Regular", "NotoSansCJK-JP",
+        "NotoSansCJK-SC",   "NotoSansCJK-TC",          "NotoSansCJK-KR",
+    };
+    return ids;
+}
+
+std::string FontLibrary::covering(const std::string& preferred, std::u32string_view text,
+                                  int pixelSize) {
+    if (TTF_Font* f = open(preferred, pixelSize); f != nullptr && hasGlyphs(f, text)) return preferred;
+    std::vector<std::string> candidates;
+    candidates.push_back(TextPackage::font());
+    candidates.insert(candidates.end(), standInIds().begin(), standInIds().end());
+    for (const auto& id : candidates) {
+        if (id.empty() || id == preferred) continue;
+        if (TTF_Font* f = open(id, pixelSize); f != nullptr && hasGlyphs(f, text)) return id;
+    }
+    const std::string note = preferred + " lacks glyphs";
+    if (reported_.insert(note).second) {
+        Log::write("render: no installed font has every glyph of a text set in " + preferred);
+    }
+    return preferred;
+}
+
+void FontLibrary::trim() {
+    while (open_.size() > kKeepOpen) {
+        auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        open_.erase(oldest);
+    }
+}
+
+}  // namespace fw

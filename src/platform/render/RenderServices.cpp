@@ -1,0 +1,56 @@
+#include "platform/render/RenderServices.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace fw {
+
+namespace {
+struct Libraries {
+    int users = 0;
+    bool ok = false;
+};
+Libraries& libraries() {
+    static Libraries state;
+    return state;
+}
+}  // namespace
+
+RenderServices::RenderServices(Mode mode) : mode_(mode) {
+    Libraries& libs = libraries();
+    if (libs.users++ == 0) {
+        libs.ok = true;
+        if (TTF_Init() != 0) {
+            Log::write(std::string("render: fonts unavailable: ") + TTF_GetError());
+            libs.ok = false;
+        }
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+            Log::write(std::string("render: PNG decoding unavailable: ") + IMG_GetError());
+            libs.ok = false;
+        }
+    }
+    ok_ = libs.ok;
+    if (mode_ == Mode::Windowed) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::write(std::string("render: no video: ") + SDL_GetError());
+            ok_ = false;
+        } else {
+            videoStarted_ = true;
+        }
+    }
+}
+
+RenderServices::~RenderServices() {
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (--libraries().users == 0) {
+        TTF_Quit();
+        IMG_Quit();
+    }
+}
+
+}  // namespace fw

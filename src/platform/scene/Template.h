@@ -1,0 +1,112 @@
+#pragma once
+
+// Scene-object trees as data. A template is a JSON file under assets/templates
+// (or assets/scenes) describing one tree: names, tags, active flags, layout,
+// components with their field values, and children; a child may be another
+// template by name with overrides. Everything is checked once, when loaded:
+// unknown component types, unknown or mistyped fields, dangling paths,
+// handlers that do not exist, missing art. Each problem names the file, the
+// JSON path and what is wrong.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vec.h"
+#include "platform/scene/FieldValue.h"
+
+namespace fw {
+
+class World;
+class GameObject;
+class ComponentRegistry;
+struct ComponentType;
+struct FieldInfo;
+
+struct LoadIssue {
+    enum class Severity { Error, Warning };
+    Severity severity = Severity::Error;
+    std::string file;
+    std::string where;  // JSON path inside the file
+    std::string what;
+    std::string toString() const;
+};
+
+class Template {
+public:
+    struct FieldSetting {
+        const FieldInfo* field = nullptr;
+        FieldValue value;
+        std::string where;  // JSON path, for messages
+    };
+    struct ComponentSpec {
+        const ComponentType* type = nullptr;
+        std::vector<FieldSetting> fields;
+    };
+    struct Node {
+        std::string name;
+        std::string tag;
+        bool active = true;
+        Vec3 position{};
+        Vec2 size{100.0f, 100.0f};
+        Vec3 scale{1.0f, 1.0f, 1.0f};
+        std::vector<ComponentSpec> components;
+        std::vector<Node> children;
+        bool scopeRoot = false;  // paths in this subtree's fields start here
+    };
+
+    const std::string& name() const { return name_; }
+    const std::string& file() const { return file_; }
+    const Node& root() const { return root_; }
+
+    // Creates the tree under parent; see World::instantiate.
+    GameObject* instantiate(World& world, GameObject& parent) const;
+
+private:
+    friend class TemplateLibrary;
+    std::string name_;
+    std::string file_;
+    Node root_;
+    class TemplateLibrary* library_ = nullptr;
+};
+
+class TemplateLibrary {
+public:
+    TemplateLibrary(std::filesystem::path assetsRoot, const ComponentRegistry& registry);
+
+    // Loads every *.json under assets/<folder> (recursively). Returns false when
+    // any file had an error; the issues are kept and written to the debug log.
+    bool loadFolder(const std::string& folder);
+    // A template by name (its file name without .json); loads it on first use.
+    const Template* find(const std::string& name);
+    const Template* find(const std::string& name) const;
+
+    const std::vector<LoadIssue>& issues() const { return issues_; }
+    std::size_t errorCount() const;
+    std::size_t warningCount() const;
+    std::vector<std::string> names() const;
+
+    // Whether an art file exists (default: a file under assets/art).
+    void setArtChecker(std::function<bool(const std::string&)> checker) {
+        artExists_ = std::move(checker);
+    }
+    const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
+
+private:
+    class Parser;
+    const Template* loadFile(const std::filesystem::path& path, const std::string& name);
+
+    std::filesystem::path assetsRoot_;
+    const ComponentRegistry& registry_;
+    std::map<std::string, std::unique_ptr<Template>> templates_;
+    std::map<std::string, std::filesystem::path> files_;  // name -> file, known but not loaded
+    std::set<std::string> loading_;                       // to report cycles
+    std::vector<LoadIssue> issues_;
+    std::function<bool(const std::string&)> artExists_;
+};
+
+}  // namespace fw

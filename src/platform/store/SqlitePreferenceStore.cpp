@@ -1,0 +1,347 @@
+#include "platform/store/SqlitePreferenceStore.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/store/MoveAsideDamaged.h"
+
+namespace fw {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)";
+
+// Steps a statement that returns no rows and readies it for the next use.
+int run(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+int exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// The first column of the first row of a pragma, e.g. "ok" or "wal".
+int pragmaText(sqlite3* db, const char* sql, std::string& text) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            text = first != nullptr ? first : "";
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A quick_check report spans lines; the log keeps one line of it.
+std::string oneLine(std::string text) {
+    constexpr std::size_t kMaxLength = 160;
+    for (char& c : text) {
+        if (c == '\n') c = ' ';
+    }
+    if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + "...";
+    return text;
+}
+
+std::string columnString(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const PreferenceValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_int(statement, index, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(statement, index, *f);
+    } else {
+        const auto& s = std::get<std::string>(value);
+        sqlite3_bind_text(statement, index, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+}
+
+// Busy, full, read-only or failing disks say nothing about the file's content:
+// such a file is left where it is rather than replaced by an empty store.
+bool meansDamaged(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+            return false;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+fs::path SqlitePreferenceStore::defaultStoreDirectory() {
+    // XDG says a relative XDG_DATA_HOME is to be ignored.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') return fs::path(dataHome) / "fourwalls";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+        const passwd* user = getpwuid(getuid());
+        home = user != nullptr ? user->pw_dir : ".";
+    }
+    return fs::path(home) / ".local" / "share" / "fourwalls";
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& directory)
+    : path_(directory / kFileName) {
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (ec) {
+        workInMemory("cannot create the folder " + directory.string() + " (" + ec.message() + ")");
+        return;
+    }
+    const bool existed = fs::exists(path_, ec);
+    std::string problem;
+    OpenResult result = open(problem);
+    if (result == OpenResult::kDamaged && existed) {
+        std::string moveError;
+        const auto movedTo = moveAsideDamaged(path_, moveError);
+        if (!movedTo) {
+            workInMemory(path_.string() + " could not be read (" + problem + ") nor moved aside (" +
+                         moveError + ")");
+            return;
+        }
+        Log::write("store: " + path_.string() + " could not be read (" + problem +
+                   "); moved aside to " + movedTo->filename().string() +
+                   ", starting from defaults");
+        result = open(problem);
+    }
+    if (result != OpenResult::kOpened) {
+        workInMemory(path_.string() + " cannot be used (" + problem + ")");
+    }
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    close();
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(std::string& problem) {
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) rc = SQLITE_READONLY;
+    problem.clear();
+    if (rc == SQLITE_OK) rc = configureAndLoad(problem);
+    if (rc == SQLITE_OK) return OpenResult::kOpened;
+    if (problem.empty()) {
+        // The connection's message names the cause ("no such column: key"); the
+        // code's text is the fallback when the failure came from elsewhere.
+        const bool fromConnection = db_ != nullptr && sqlite3_errcode(db_) == (rc & 0xff);
+        problem = fromConnection ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    }
+    close();
+    cache_ = MemoryPreferenceStore();
+    return meansDamaged(rc) ? OpenResult::kDamaged : OpenResult::kUnavailable;
+}
+
+int SqlitePreferenceStore::configureAndLoad(std::string& problem) {
+    sqlite3_busy_timeout(db_, 1000);
+    // Until the file has proved readable nothing may change it: no checkpoint
+    // (and no removal of the -wal) on close, and the journal mode is switched last.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string verdict;
+    int rc = pragmaText(db_, "PRAGMA quick_check", verdict);
+    if (rc != SQLITE_OK) return rc;
+    if (verdict != "ok") {
+        problem = "integrity check failed: " + oneLine(verdict);
+        return SQLITE_CORRUPT;
+    }
+    rc = exec(db_, kCreateTable);  // writes only to a file without the table
+    if (rc == SQLITE_OK) rc = loadValues();
+    if (rc == SQLITE_OK) rc = prepareStatements();
+    if (rc != SQLITE_OK) return rc;
+
+    std::string journal;
+    rc = pragmaText(db_, "PRAGMA journal_mode=WAL", journal);
+    if (rc != SQLITE_OK) return rc;
+    if (journal != "wal") Log::write("store: WAL journal not available, using " + journal);
+    rc = exec(db_, "PRAGMA synchronous=FULL");
+    if (rc == SQLITE_OK) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return rc;
+}
+
+int SqlitePreferenceStore::loadValues() {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &select, nullptr);
+    int unusable = 0;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        const std::string key = columnString(select, 0);
+        switch (sqlite3_column_type(select, 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 value = sqlite3_column_int64(select, 1);
+                if (value < std::numeric_limits<std::int32_t>::min() ||
+                    value > std::numeric_limits<std::int32_t>::max()) {
+                    ++unusable;
+                } else {
+                    cache_.store(key, static_cast<std::int32_t>(value));
+                }
+                break;
+            }
+            case SQLITE_FLOAT:
+                cache_.store(key, static_cast<float>(sqlite3_column_double(select, 1)));
+                break;
+            case SQLITE_TEXT:
+                cache_.store(key, columnString(select, 1));
+                break;
+            default:
+                ++unusable;
+        }
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return rc;
+    if (unusable > 0) {
+        Log::write("store: ignored " + std::to_string(unusable) + " value(s) in " + path_.string() +
+                   " that are not a 32-bit int, float or string");
+    }
+    return SQLITE_OK;
+}
+
+int SqlitePreferenceStore::prepareStatements() {
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&upsert_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)"},
+        {&remove_, "DELETE FROM prefs WHERE key = ?1"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        const int rc =
+            sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
+void SqlitePreferenceStore::close() {
+    if (db_ == nullptr) return;
+    // Unflushed changes are dropped on purpose: only a flush saves.
+    rollbackIfOpen();
+    for (sqlite3_stmt** statement : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void SqlitePreferenceStore::workInMemory(const std::string& reason) {
+    Log::write("store: " + reason + "; working in memory, nothing will be saved");
+}
+
+bool SqlitePreferenceStore::hasKey(const std::string& key) const {
+    return cache_.hasKey(key);
+}
+
+std::int32_t SqlitePreferenceStore::getInt(const std::string& key, std::int32_t fallback) const {
+    return cache_.getInt(key, fallback);
+}
+
+float SqlitePreferenceStore::getFloat(const std::string& key, float fallback) const {
+    return cache_.getFloat(key, fallback);
+}
+
+std::string SqlitePreferenceStore::getString(const std::string& key,
+                                             const std::string& fallback) const {
+    return cache_.getString(key, fallback);
+}
+
+void SqlitePreferenceStore::setInt(const std::string& key, std::int32_t value) {
+    if (cache_.store(key, value)) recordChange(key);
+}
+
+void SqlitePreferenceStore::setFloat(const std::string& key, float value) {
+    if (cache_.store(key, value)) recordChange(key);
+}
+
+void SqlitePreferenceStore::setString(const std::string& key, const std::string& value) {
+    if (cache_.store(key, value)) recordChange(key);
+}
+
+void SqlitePreferenceStore::deleteKey(const std::string& key) {
+    if (cache_.erase(key)) recordChange(key);
+}
+
+void SqlitePreferenceStore::recordChange(const std::string& key) {
+    pending_.insert(key);
+    if (db_ == nullptr || mustRewritePending_) return;
+    int rc = sqlite3_get_autocommit(db_) != 0 ? run(begin_) : SQLITE_OK;
+    if (rc == SQLITE_OK) rc = writeRow(key);
+    if (rc == SQLITE_OK) return;
+    // SQLite may have rolled back the whole transaction: write nothing more
+    // outside one, and let the flush start over from the cache.
+    mustRewritePending_ = true;
+    if (!writeErrorLogged_) {
+        writeErrorLogged_ = true;
+        Log::write("store: could not write \"" + key + "\" (" + sqlite3_errstr(rc) +
+                   "); kept in memory, the next flush tries again");
+    }
+}
+
+int SqlitePreferenceStore::writeRow(const std::string& key) {
+    const PreferenceValue* value = cache_.find(key);
+    sqlite3_stmt* statement = value != nullptr ? upsert_ : remove_;
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value != nullptr) bindValue(statement, 2, *value);
+    return run(statement);
+}
+
+int SqlitePreferenceStore::rewritePending() {
+    rollbackIfOpen();
+    int rc = run(begin_);
+    for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) {
+        rc = writeRow(*it);
+    }
+    return rc;
+}
+
+void SqlitePreferenceStore::rollbackIfOpen() {
+    if (rollback_ != nullptr && sqlite3_get_autocommit(db_) == 0) run(rollback_);
+}
+
+void SqlitePreferenceStore::flush() {
+    if (pending_.empty()) return;
+    if (db_ == nullptr) {
+        if (!memoryOnlyLogged_) Log::write("store: flush: working in memory, nothing is saved");
+        memoryOnlyLogged_ = true;
+        pending_.clear();
+        return;
+    }
+    int rc = mustRewritePending_ ? rewritePending() : SQLITE_OK;
+    if (rc == SQLITE_OK) rc = run(commit_);
+    if (rc != SQLITE_OK) {
+        rollbackIfOpen();
+        mustRewritePending_ = true;
+        Log::write(std::string("store: flush failed (") + sqlite3_errstr(rc) +
+                   "); changes kept in memory, the next flush tries again");
+        return;
+    }
+    pending_.clear();
+    mustRewritePending_ = false;
+    writeErrorLogged_ = false;
+}
+
+}  // namespace fw

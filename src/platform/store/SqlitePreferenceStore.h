@@ -1,0 +1,92 @@
+#pragma once
+
+// The preference store kept in <directory>/prefs.sqlite3.
+//
+// Implemented:
+//  - one table `prefs (key, value)`; the value's storage class is its type
+//    (INTEGER, REAL, TEXT), so the file reads plainly in the sqlite3 shell;
+//  - WAL journal with synchronous=FULL: each flush is one durable, atomic commit;
+//  - every value cached in memory at open, so getters never touch the disk;
+//  - set and delete write into a transaction begun at the first change after a
+//    flush; destroying the store without a flush loses those changes, as a crash would;
+//  - a file that cannot be opened or read is moved aside (with its -wal/-shm/-journal)
+//    as prefs.sqlite3.damaged-YYYYMMDD-HHMMSS and the store starts empty;
+//  - write and flush errors are logged; the values stay cached and the next flush
+//    writes every change since the last good flush again;
+//  - when no file can be used at all (folder not writable, file locked, read-only or
+//    on a full disk) the store works in memory and says once that nothing is saved.
+// Not implemented: NaN floats (SQLite stores them as NULL, read back as absent);
+// use from more than one thread.
+
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace fw {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    // $XDG_DATA_HOME/fourwalls, else $HOME/.local/share/fourwalls.
+    static std::filesystem::path defaultStoreDirectory();
+
+    // Never throws: a damaged file is replaced, an unusable one means working in memory.
+    explicit SqlitePreferenceStore(const std::filesystem::path& directory);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    // False when the store works in memory only.
+    bool isPersistent() const { return db_ != nullptr; }
+    const std::filesystem::path& filePath() const { return path_; }
+
+    bool hasKey(const std::string& key) const override;
+    std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const override;
+    float getFloat(const std::string& key, float fallback = 0.0f) const override;
+    std::string getString(const std::string& key, const std::string& fallback = {}) const override;
+
+    void setInt(const std::string& key, std::int32_t value) override;
+    void setFloat(const std::string& key, float value) override;
+    void setString(const std::string& key, const std::string& value) override;
+    void deleteKey(const std::string& key) override;
+    void flush() override;
+
+private:
+    enum class OpenResult { kOpened, kDamaged, kUnavailable };
+
+    OpenResult open(std::string& problem);
+    int configureAndLoad(std::string& problem);
+    int loadValues();
+    int prepareStatements();
+    void close();
+    void workInMemory(const std::string& reason);
+
+    void recordChange(const std::string& key);
+    int writeRow(const std::string& key);
+    int rewritePending();
+    void rollbackIfOpen();
+
+    std::filesystem::path path_;
+    MemoryPreferenceStore cache_;
+    // Keys changed since the last good flush: what a failed transaction must write again.
+    std::unordered_set<std::string> pending_;
+    bool mustRewritePending_ = false;
+    bool writeErrorLogged_ = false;
+    bool memoryOnlyLogged_ = false;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+};
+
+}  // namespace fw

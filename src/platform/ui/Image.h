@@ -1,0 +1,25 @@
+#pragma once
+
+// A picture on the canvas, stretched to its object's rectangle.
+
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+namespace fw {
+
+class Image : public Graphic {
+public:
+    static constexpr const char* kTypeName = "Image";
+    static void describe(TypeBuilder<Image>& t) {
+        describeGraphic(t);
+        t.field("sprite", &Image::sprite)
+            .field("rotation", &Image::rotation)
+            .field("preserveAspect", &Image::preserveAspect);
+    }
+
+    Sprite sprite;
+    float rotation = 0.0f;  // degrees counter-clockwise; turned states reuse one drawing
+    bool preserveAspect = false;
+};
+
+}  // namespace fw
