@@ -22,6 +22,9 @@ void registerAllComponents() {
     r.add<CanvasScaler>();
     // Game state.
     r.add<ApplicationController>();
+    registerRoomComponents(r);
+    registerScreensComponents(r);
+    registerUiComponents(r);
 }
 
 }  // namespace fw

@@ -147,7 +147,9 @@ TEST(TweenEndTest, LandsExactlyOnTheEndValueOnceTheDurationHasPassed) {
         std::function<TweenHandle(TweenEngine&, FakeObject&, float&)> create;
         std::function<bool(const FakeObject&, float)> atEnd;
     };
-    const Vec3 end{100.3f, -40.7f, 8.1f};
+    // Pairs where start + (end - start) * 1 misses the end in float.
+    const Vec3 start{-40.7f, 8.1f, 17.9f};
+    const Vec3 end{8.1f, 0.93f, -0.2f};
     const Kind kinds[] = {
         {"moveLocal",
          [&](TweenEngine& e, FakeObject& o, float&) { return e.moveLocal(o.target(), end, 0.7f); },
@@ -157,12 +159,12 @@ TEST(TweenEndTest, LandsExactlyOnTheEndValueOnceTheDurationHasPassed) {
          [](const FakeObject& o, float) { return o.position.x == 3.3f; }},
         {"floatTo",
          [](TweenEngine& e, FakeObject& o, float& value) {
-             return e.floatTo(&o, 0.1f, 0.9f, 0.7f, [&value](float v) { value = v; });
+             return e.floatTo(&o, 0.3f, 1.37f, 0.7f, [&value](float v) { value = v; });
          },
-         [](const FakeObject&, float value) { return value == 0.9f; }},
+         [](const FakeObject&, float value) { return value == 1.37f; }},
         {"pathLocal",
          [&](TweenEngine& e, FakeObject& o, float&) {
-             return e.pathLocal(o.target(), {{0.3f, 0.1f}, {17.9f, 3.3f}, end}, 0.7f);
+             return e.pathLocal(o.target(), {start, {-10.0f, 3.0f, 4.0f}, end}, 0.7f);
          },
          [&](const FakeObject& o, float) { return o.position == end; }},
         {"punchScale",
@@ -181,7 +183,7 @@ TEST(TweenEndTest, LandsExactlyOnTheEndValueOnceTheDurationHasPassed) {
                 SCOPED_TRACE(std::string(kind.name) + " dt " + std::to_string(dt));
                 TweenEngine engine;
                 FakeObject object;
-                object.position = {0.3f, 0.1f, 0.0f};
+                object.position = start;
                 object.scale = {1.1f, 0.9f, 1.3f};
                 float value = 0.0f;
                 bool completed = false;

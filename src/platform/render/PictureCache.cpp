@@ -1,0 +1,230 @@
+#include "platform/render/PictureCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::size_t kTextureBudget = 256u << 20;
+constexpr std::uint64_t kKeepFrames = 300;
+// A picture whose size changed this many frames running is animating.
+constexpr int kAnimatingStreak = 2;
+constexpr const char* kEngineSvgPrefix = "@svg:";
+
+bool hasSvgExtension(const std::string& name) {
+    const std::string ext = std::filesystem::path(name).extension().string();
+    return ext.size() == 4 && (ext == ".svg" || ext == ".SVG");
+}
+
+bool looksLikeSvg(const std::vector<unsigned char>& bytes) {
+    const std::string head(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 256));
+    return head.find("<svg") != std::string::npos;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir)
+    : renderer_(renderer), artDir_(std::move(artDir)), textures_(kTextureBudget, kKeepFrames) {}
+
+void PictureCache::fail(const std::string& name, Source& s, const std::string& why) {
+    s.broken = true;
+    const bool engineSvg = name.rfind(kEngineSvgPrefix, 0) == 0;
+    Log::write("render: picture \"" + (engineSvg ? name.substr(0, 48) + "..." : name) + "\" " + why);
+}
+
+void PictureCache::loadSource(const std::string& name, Source& s) {
+    std::ifstream in(artDir_ / name, std::ios::binary);
+    if (!in) return fail(name, s, "is missing (looked in " + artDir_.string() + ")");
+    s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    s.svg = hasSvgExtension(name) || looksLikeSvg(s.bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
+    SDL_Surface* probe = s.svg ? IMG_LoadSizedSVG_RW(rw, 0, 0) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (probe == nullptr) return fail(name, s, std::string("cannot be read: ") + IMG_GetError());
+    s.natural = {probe->w, probe->h};
+    SDL_FreeSurface(probe);
+    if (s.natural.w <= 0 || s.natural.h <= 0) fail(name, s, "has no size");
+}
+
+PictureCache::Source* PictureCache::source(const std::string& name) {
+    auto it = sources_.find(name);
+    if (it == sources_.end()) {
+        it = sources_.emplace(name, Source{}).first;
+        if (name.rfind(kEngineSvgPrefix, 0) == 0) {
+            const std::string svg = name.substr(std::string_view(kEngineSvgPrefix).size());
+            it->second.bytes.assign(svg.begin(), svg.end());
+            it->second.svg = true;
+            it->second.natural = {1, 1};
+        } else {
+            loadSource(name, it->second);
+        }
+    }
+    return it->second.broken ? nullptr : &it->second;
+}
+
+std::optional<PictureCache::Size> PictureCache::naturalSize(const std::string& name) {
+    const Source* s = source(name);
+    if (s == nullptr) return std::nullopt;
+    return s->natural;
+}
+
+std::string PictureCache::resourceFile(const std::string& resource) {
+    auto it = resourceFiles_.find(resource);
+    if (it != resourceFiles_.end()) return it->second;
+    std::string found;
+    std::error_code ec;
+    if (std::filesystem::path(resource).has_extension() &&
+        std::filesystem::is_regular_file(artDir_ / resource, ec)) {
+        found = resource;
+    } else {
+        for (const char* ext : {".svg", ".png"}) {
+            if (std::filesystem::is_regular_file(artDir_ / (resource + ext), ec)) {
+                found = resource + ext;
+                break;
+            }
+        }
+    }
+    if (found.empty()) Log::write("render: no picture resource \"" + resource + "\" (.svg or .png)");
+    resourceFiles_[resource] = found;
+    return found;
+}
+
+bool PictureCache::noteSize(Source& s, Size size) {
+    const std::uint64_t frame = textures_.frame();
+    if (s.frame != frame) {
+        const bool continues = s.frame != UINT64_MAX && s.frame + 1 == frame && s.newSizeThisFrame;
+        s.newSizeStreak = continues ? s.newSizeStreak + 1 : 0;
+        s.lastSizes.swap(s.sizes);
+        s.sizes.clear();
+        s.newSizeThisFrame = false;
+        s.frame = frame;
+    }
+    const bool isNew = std::find(s.lastSizes.begin(), s.lastSizes.end(), size) == s.lastSizes.end();
+    s.newSizeThisFrame = s.newSizeThisFrame || isNew;
+    if (std::find(s.sizes.begin(), s.sizes.end(), size) == s.sizes.end()) s.sizes.push_back(size);
+    return isNew && s.newSizeStreak >= kAnimatingStreak;
+}
+
+SDL_Texture* PictureCache::texture(const std::string& name, int w, int h) {
+    if (name.empty() || w <= 0 || h <= 0) return nullptr;
+    Source* s = source(name);
+    if (s == nullptr) return nullptr;
+    if (!s->svg) return rasterTexture(name, *s);
+    return svgTexture(name, *s, w, h);
+}
+
+SDL_Texture* PictureCache::textureFromSvg(const std::string& svg, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    const std::string name = kEngineSvgPrefix + svg;
+    Source* s = source(name);
+    return s == nullptr ? nullptr : svgTexture(name, *s, w, h);
+}
+
+SDL_Texture* PictureCache::rasterTexture(const std::string& name, Source& s) {
+    const Key key{name, 0, 0};
+    if (auto* e = textures_.find(key)) return e->texture;
+    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
+    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    if (surface == nullptr) {
+        fail(name, s, std::string("cannot be decoded: ") + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* t = upload(key, s, surface);
+    SDL_FreeSurface(surface);
+    return t;
+}
+
+SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int w, int h) {
+    // Beyond what a texture holds the picture is drawn stretched from the largest it can be.
+    if (w > kMaxSide || h > kMaxSide) {
+        const float fit = static_cast<float>(kMaxSide) / static_cast<float>(std::max(w, h));
+        w = std::max(1, static_cast<int>(static_cast<float>(w) * fit));
+        h = std::max(1, static_cast<int>(static_cast<float>(h) * fit));
+    }
+    const Key key{keyName, w, h};
+    const bool animating = noteSize(s, {w, h});
+    if (auto* e = textures_.find(key)) return e->texture;
+    if (animating) {
+        if (SDL_Texture* t = standIn(keyName, {w, h})) return t;
+    }
+    SDL_Surface* surface = rasteriseSvg(s, w, h);
+    if (surface == nullptr) {
+        fail(keyName, s, std::string("cannot be rasterised: ") + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* t = upload(key, s, surface);
+    SDL_FreeSurface(surface);
+    return t;
+}
+
+SDL_Texture* PictureCache::standIn(const std::string& keyName, Size wanted) {
+    std::optional<Key> best;
+    long bestScore = 0;
+    textures_.visitFrom(Key{keyName, 0, 0}, [&](const Key& k, const auto&) {
+        if (k.name != keyName) return false;
+        // Prefer the nearest size, a larger one over a smaller one.
+        const long dw = k.w - wanted.w;
+        const long dh = k.h - wanted.h;
+        long score = std::labs(dw) + std::labs(dh);
+        if (dw < 0 || dh < 0) score *= 2;
+        if (!best || score < bestScore) {
+            best = k;
+            bestScore = score;
+        }
+        return true;
+    });
+    if (!best) return nullptr;
+    return textures_.find(*best)->texture;  // marked drawn, so it stays while it stands in
+}
+
+SDL_Surface* PictureCache::rasteriseSvg(const Source& s, int w, int h) {
+    // The rasteriser scales uniformly, so it draws at the scale that covers the
+    // whole rectangle; a stretched picture is then resampled to the exact size.
+    const float sx = static_cast<float>(w) / static_cast<float>(s.natural.w);
+    const float sy = static_cast<float>(h) / static_cast<float>(s.natural.h);
+    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
+    SDL_Surface* drawn = sx >= sy ? IMG_LoadSizedSVG_RW(rw, w, 0) : IMG_LoadSizedSVG_RW(rw, 0, h);
+    SDL_RWclose(rw);
+    if (drawn == nullptr || (drawn->w == w && drawn->h == h)) return drawn;
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, drawn->format->format);
+    if (exact == nullptr) {
+        SDL_FreeSurface(drawn);
+        return nullptr;
+    }
+    if (std::abs(drawn->w - w) <= 1 && std::abs(drawn->h - h) <= 1) {
+        // Rounding: copy as is rather than blur the whole picture by resampling.
+        SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(drawn, nullptr, exact, nullptr);
+    } else {
+        SDL_SoftStretchLinear(drawn, nullptr, exact, nullptr);
+    }
+    SDL_FreeSurface(drawn);
+    return exact;
+}
+
+SDL_Texture* PictureCache::upload(const Key& key, Source& s, SDL_Surface* surface) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (t == nullptr) {
+        fail(key.name, s, std::string("cannot become a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_.insert(key, t, surface->w, surface->h);
+    return t;
+}
+
+void PictureCache::endFrame() { textures_.endFrame(); }
+
+void PictureCache::releaseTextures() { textures_.clear(); }
+
+}  // namespace fw

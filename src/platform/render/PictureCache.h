@@ -1,0 +1,92 @@
+#pragma once
+
+// Pictures from the art folder as textures. PNG files are decoded once at
+// their own size; SVG files are rasterised at the exact pixel size they are
+// drawn at, so art stays sharp on every screen. While a picture's drawn size
+// changes every frame (an animation) an existing rasterisation stands in, and
+// the exact one is made once the size settles. File bytes are kept too. A
+// missing or broken picture is logged once and draws nothing.
+
+#include <SDL2/SDL.h>
+
+#include <compare>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/TextureCache.h"
+
+namespace fw {
+
+class PictureCache {
+public:
+    struct Size {
+        int w = 0;
+        int h = 0;
+        friend bool operator==(const Size&, const Size&) = default;
+    };
+
+    PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir);
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // A picture's own size (an SVG's declared size, a PNG's pixels); nullopt when
+    // it is missing or broken.
+    std::optional<Size> naturalSize(const std::string& name);
+    // A texture for drawing the picture at w x h pixels; nullptr when missing or broken.
+    SDL_Texture* texture(const std::string& name, int w, int h);
+    // The same for SVG text made by the engine itself (keyed by the text).
+    SDL_Texture* textureFromSvg(const std::string& svg, int w, int h);
+    // The art file of a picture resource name: the name itself when it has an
+    // extension, else <name>.svg or <name>.png; empty when there is none.
+    std::string resourceFile(const std::string& resource);
+
+    void endFrame();
+    // Drops every texture (the renderer is going away); file bytes stay.
+    void releaseTextures();
+    std::size_t textureCount() const { return textures_.size(); }
+
+    static constexpr int kMaxSide = 4096;
+
+private:
+    struct Key {
+        std::string name;
+        int w = 0;
+        int h = 0;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    struct Source {
+        std::vector<unsigned char> bytes;
+        bool svg = false;
+        bool broken = false;
+        Size natural;
+        // Sizes drawn in the last frame and in this one, to tell an animation
+        // (a new size frame after frame) from pictures shown at several sizes.
+        std::vector<Size> lastSizes;
+        std::vector<Size> sizes;
+        std::uint64_t frame = UINT64_MAX;
+        bool newSizeThisFrame = false;
+        int newSizeStreak = 0;
+    };
+
+    Source* source(const std::string& name);
+    void loadSource(const std::string& name, Source& s);
+    bool noteSize(Source& s, Size size);  // true while the size keeps changing
+    SDL_Texture* rasterTexture(const std::string& name, Source& s);
+    SDL_Texture* svgTexture(const std::string& keyName, Source& s, int w, int h);
+    SDL_Texture* standIn(const std::string& keyName, Size wanted);
+    SDL_Surface* rasteriseSvg(const Source& s, int w, int h);
+    SDL_Texture* upload(const Key& key, Source& s, SDL_Surface* surface);
+    void fail(const std::string& name, Source& s, const std::string& why);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path artDir_;
+    std::map<std::string, Source> sources_;
+    std::map<std::string, std::string> resourceFiles_;
+    TextureCache<Key> textures_;
+};
+
+}  // namespace fw

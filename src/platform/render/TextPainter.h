@@ -1,0 +1,63 @@
+#pragma once
+
+// Texts as textures, shaped by HarfBuzz through SDL_ttf: right-to-left
+// scripts (Arabic, Hebrew) run right to left with joined letters, a font
+// lacking some glyphs gives way to one that has them all, lines wrap at the
+// given width and at "\n". Texts are drawn white and tinted when drawn, so a
+// fading text is not drawn anew every frame.
+
+#include <SDL2/SDL.h>
+
+#include <compare>
+#include <string>
+
+#include "platform/render/FontLibrary.h"
+#include "platform/render/TextureCache.h"
+
+namespace fw {
+
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+
+struct TextRequest {
+    std::string text;  // UTF-8
+    std::string font;  // font id; empty = the current language's font
+    int pixelSize = 16;
+    bool bold = false;
+    int wrapWidth = 0;  // pixels; 0 = break only at "\n"
+    TextAlign align = TextAlign::Center;
+    friend auto operator<=>(const TextRequest&, const TextRequest&) = default;
+};
+
+class TextPainter {
+public:
+    struct Painted {
+        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
+        int w = 0;
+        int h = 0;
+    };
+
+    TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    Painted paint(const TextRequest& request);
+    // The text as a surface, white on transparent; nullptr when it shows nothing.
+    // The caller frees it.
+    SDL_Surface* render(const TextRequest& request);
+    // The font id the text is set in after stand-ins for missing glyphs.
+    std::string fontFor(const TextRequest& request);
+
+    void endFrame();
+    void releaseTextures() { textures_.clear(); }
+    std::size_t textureCount() const { return textures_.size(); }
+
+    static TextAlign alignFromName(const std::string& name);
+
+private:
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    TextureCache<TextRequest> textures_;
+    bool reportedNoShaping_ = false;
+};
+
+}  // namespace fw

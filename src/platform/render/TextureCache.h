@@ -1,0 +1,100 @@
+#pragma once
+
+// Textures made on demand and kept while they are drawn: an entry not drawn
+// for a few hundred frames goes, and past a memory budget the least recently
+// drawn go first (never one drawn this frame).
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+namespace fw {
+
+template <class Key>
+class TextureCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        std::uint64_t lastFrame = 0;
+        std::size_t bytes() const { return static_cast<std::size_t>(w) * h * 4; }
+    };
+
+    TextureCache(std::size_t byteBudget, std::uint64_t keepFrames)
+        : byteBudget_(byteBudget), keepFrames_(keepFrames) {}
+    ~TextureCache() { clear(); }
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The entry, marked as drawn this frame; nullptr when absent.
+    Entry* find(const Key& key) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return nullptr;
+        it->second.lastFrame = frame_;
+        return &it->second;
+    }
+    // Takes ownership of the texture.
+    Entry& insert(const Key& key, SDL_Texture* texture, int w, int h) {
+        Entry& e = entries_[key];
+        if (e.texture != nullptr) {
+            bytes_ -= e.bytes();
+            SDL_DestroyTexture(e.texture);
+        }
+        e = Entry{texture, w, h, frame_};
+        bytes_ += e.bytes();
+        return e;
+    }
+    // Visits entries in key order from `first` while visit returns true.
+    template <class Visit>
+    void visitFrom(const Key& first, Visit visit) {
+        for (auto it = entries_.lower_bound(first); it != entries_.end(); ++it) {
+            if (!visit(it->first, it->second)) return;
+        }
+    }
+
+    void endFrame() {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            it = frame_ - it->second.lastFrame > keepFrames_ ? erase(it) : std::next(it);
+        }
+        while (bytes_ > byteBudget_) {
+            auto oldest = entries_.end();
+            for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+                if (it->second.lastFrame == frame_) continue;
+                if (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame) {
+                    oldest = it;
+                }
+            }
+            if (oldest == entries_.end()) break;
+            erase(oldest);
+        }
+        ++frame_;
+    }
+    void clear() {
+        for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+        entries_.clear();
+        bytes_ = 0;
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    std::size_t bytes() const { return bytes_; }
+    std::uint64_t frame() const { return frame_; }
+
+private:
+    using Iterator = typename std::map<Key, Entry>::iterator;
+    Iterator erase(Iterator it) {
+        bytes_ -= it->second.bytes();
+        SDL_DestroyTexture(it->second.texture);
+        return entries_.erase(it);
+    }
+
+    std::map<Key, Entry> entries_;
+    std::size_t byteBudget_;
+    std::uint64_t keepFrames_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace fw
