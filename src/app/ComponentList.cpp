@@ -7,6 +7,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "localization/ImageLocalizer.h"
+#include "localization/TextLocalizer.h"
 #include "state/ApplicationController.h"
 
 namespace fw {
@@ -20,6 +22,9 @@ void registerAllComponents() {
     r.add<Button>();
     r.add<Slider>();
     r.add<CanvasScaler>();
+    // Localisation.
+    r.add<TextLocalizer>();
+    r.add<ImageLocalizer>();
     // Game state.
     r.add<ApplicationController>();
     registerRoomComponents(r);

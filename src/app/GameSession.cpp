@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ComponentList.h"
+#include "localization/LocalizationData.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -41,6 +42,7 @@ bool GameSession::boot() {
     store_ = std::make_unique<SqlitePreferenceStore>(storeDir);
     Platform::setPrefs(store_.get());
 
+    LocalizationData::setResourceDirectory(options_.assetsDir);
     if (!TextPackage::loaded())
         TextPackage::load(options_.assetsDir / "text" / "text_package.json");
 
@@ -82,6 +84,7 @@ void GameSession::shutdown() {
     // A new process starts with the state of before start-up.
     ApplicationController::resetStaticState();
     TextPackage::reset();
+    LocalizationData::resetForTests();
 }
 
 void GameSession::restart() {

@@ -56,7 +56,7 @@ struct PunchCase {
     float expectedLowest;  // the deepest swing back, on x
 };
 
-TEST(PunchScaleTest, SwingsOutByThePunchAndEndsExactlyAtTheStartAfterTheDuration) {
+TEST(TweenPunchTest, SwingsOutByThePunchAndEndsExactlyAtTheStartAfterTheDuration) {
     const Vec3 start{0.8f, 1.25f, 1.0f};
     const Vec3 punch{0.5f, 0.5f, 0.0f};
     // At 60 frames a second every swing's turning point falls on a frame.
@@ -203,7 +203,7 @@ TEST(TweenEndTest, LandsExactlyOnTheEndValueOnceTheDurationHasPassed) {
     }
 }
 
-TEST(MoveLocalTest, SingleAxisMovesLeaveTheOtherAxesToOtherTweens) {
+TEST(TweenMoveTest, SingleAxisMovesLeaveTheOtherAxesToOtherTweens) {
     TweenEngine engine;
     FrameClock clock{engine};
     FakeObject box;
@@ -217,7 +217,7 @@ TEST(MoveLocalTest, SingleAxisMovesLeaveTheOtherAxesToOtherTweens) {
     EXPECT_EQ(box.position, (Vec3{10.0f, -5.0f, 3.0f}));
 }
 
-TEST(PathLocalTest, PassesThroughEveryPointAtConstantSpeedAndEndsOnTheLast) {
+TEST(TweenPathTest, PassesThroughEveryPointAtConstantSpeedAndEndsOnTheLast) {
     // Uneven segments: a tween that spent equal time per segment would crawl on the short one.
     const std::vector<Vec3> points{{0.0f, 0.0f}, {200.0f, 0.0f}, {200.0f, 50.0f}, {0.0f, 50.0f}};
     const Vec3 starts[] = {points.front(), {-60.0f, -20.0f}};
@@ -260,7 +260,7 @@ TEST(PathLocalTest, PassesThroughEveryPointAtConstantSpeedAndEndsOnTheLast) {
     }
 }
 
-TEST(SequenceTest, RunsStepsInOrderWithJoinsIntervalsAndCallbacks) {
+TEST(TweenSequenceTest, RunsStepsInOrderWithJoinsIntervalsAndCallbacks) {
     TweenEngine engine;
     FakeObject box;
     std::vector<std::pair<std::string, double>> log;
@@ -300,7 +300,7 @@ TEST(SequenceTest, RunsStepsInOrderWithJoinsIntervalsAndCallbacks) {
     EXPECT_EQ(engine.aliveCount(), 0u);
 }
 
-TEST(SequenceTest, EachLoopResetsTheStepsToTheirStartValues) {
+TEST(TweenSequenceTest, EachLoopResetsTheStepsToTheirStartValues) {
     TweenEngine engine;
     FrameClock clock{engine};
     FakeObject box;
@@ -505,15 +505,20 @@ TEST(TweenCallbackTest, CompletionMayStartNewTweensIncludingOnItsOwnTarget) {
             backDone = true;
         });
     });
+    // Still to be advanced in the frame the storage grows under the engine's feet.
+    float fade = 0.0f;
+    engine.floatTo(&box, 0.0f, 1.0f, 1.0f, [&](float v) { fade = v; }).setEase(Ease::Linear);
     clock.run(0.5);
     EXPECT_EQ(box.position.x, 10.0f);
-    EXPECT_EQ(engine.aliveCount(), others.size() + 1);
+    EXPECT_NEAR(fade, 0.5f, 1e-4f);
+    EXPECT_EQ(engine.aliveCount(), others.size() + 2);
     clock.run(0.25);
     EXPECT_NEAR(box.position.x, 5.0f, 1e-3f);  // started from where the first one ended
     EXPECT_EQ(othersDone, 64);
     clock.run(0.25);
     EXPECT_TRUE(backDone);
     EXPECT_EQ(box.position.x, 0.0f);
+    EXPECT_EQ(fade, 1.0f);
     EXPECT_EQ(engine.aliveCount(), 0u);
 }
 

@@ -42,10 +42,16 @@ void PictureCache::fail(const std::string& name, Source& s, const std::string& w
 }
 
 void PictureCache::loadSource(const std::string& name, Source& s) {
-    std::ifstream in(artDir_ / name, std::ios::binary);
-    if (!in) return fail(name, s, "is missing (looked in " + artDir_.string() + ")");
-    s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    s.svg = hasSvgExtension(name) || looksLikeSvg(s.bytes);
+    if (name.rfind(kEngineSvgPrefix, 0) == 0) {
+        const std::string_view svg = std::string_view(name).substr(std::string_view(kEngineSvgPrefix).size());
+        s.bytes.assign(svg.begin(), svg.end());
+        s.svg = true;
+    } else {
+        std::ifstream in(artDir_ / name, std::ios::binary);
+        if (!in) return fail(name, s, "is missing (looked in " + artDir_.string() + ")");
+        s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        s.svg = hasSvgExtension(name) || looksLikeSvg(s.bytes);
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
     SDL_Surface* probe = s.svg ? IMG_LoadSizedSVG_RW(rw, 0, 0) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
@@ -59,14 +65,7 @@ PictureCache::Source* PictureCache::source(const std::string& name) {
     auto it = sources_.find(name);
     if (it == sources_.end()) {
         it = sources_.emplace(name, Source{}).first;
-        if (name.rfind(kEngineSvgPrefix, 0) == 0) {
-            const std::string svg = name.substr(std::string_view(kEngineSvgPrefix).size());
-            it->second.bytes.assign(svg.begin(), svg.end());
-            it->second.svg = true;
-            it->second.natural = {1, 1};
-        } else {
-            loadSource(name, it->second);
-        }
+        loadSource(name, it->second);
     }
     return it->second.broken ? nullptr : &it->second;
 }

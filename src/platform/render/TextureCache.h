@@ -39,10 +39,8 @@ public:
     // Takes ownership of the texture.
     Entry& insert(const Key& key, SDL_Texture* texture, int w, int h) {
         Entry& e = entries_[key];
-        if (e.texture != nullptr) {
-            bytes_ -= e.bytes();
-            SDL_DestroyTexture(e.texture);
-        }
+        bytes_ -= e.bytes();
+        if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
         e = Entry{texture, w, h, frame_};
         bytes_ += e.bytes();
         return e;
@@ -73,7 +71,9 @@ public:
         ++frame_;
     }
     void clear() {
-        for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+        for (auto& [key, e] : entries_) {
+            if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+        }
         entries_.clear();
         bytes_ = 0;
     }
@@ -86,7 +86,7 @@ private:
     using Iterator = typename std::map<Key, Entry>::iterator;
     Iterator erase(Iterator it) {
         bytes_ -= it->second.bytes();
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
         return entries_.erase(it);
     }
 

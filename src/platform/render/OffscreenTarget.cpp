@@ -1,0 +1,67 @@
+#include "platform/render/OffscreenTarget.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/render/Screenshot.h"
+
+namespace fw {
+
+OffscreenTarget::OffscreenTarget(int width, int height) {
+    anchor_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA8888);
+    if (anchor_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(anchor_);
+    if (renderer_ == nullptr) {
+        Log::write(std::string("render: no software renderer: ") + SDL_GetError());
+        return;
+    }
+    resize(width, height);
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (anchor_ != nullptr) SDL_FreeSurface(anchor_);
+}
+
+bool OffscreenTarget::resize(int width, int height) {
+    if (renderer_ == nullptr) return false;
+    if (picture_ != nullptr && width == width_ && height == height_) return true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                 width, height);
+    if (picture_ == nullptr || SDL_SetRenderTarget(renderer_, picture_) != 0) {
+        Log::write("render: no " + std::to_string(width) + "x" + std::to_string(height) +
+                   " off-screen picture: " + SDL_GetError());
+        if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+        picture_ = nullptr;
+        width_ = height_ = 0;
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+std::vector<Color32> OffscreenTarget::pixels() const {
+    if (!ok()) return {};
+    return Screenshot::read(renderer_, width_, height_);
+}
+
+Color32 OffscreenTarget::pixel(int x, int y) const {
+    Color32 c{0, 0, 0, 0};
+    if (!ok() || x < 0 || y < 0 || x >= width_ || y >= height_) return c;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &c, 4);
+    return c;
+}
+
+bool OffscreenTarget::savePng(const std::filesystem::path& file) const {
+    return ok() && Screenshot::savePng(renderer_, width_, height_, file);
+}
+
+}  // namespace fw

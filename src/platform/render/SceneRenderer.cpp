@@ -1,0 +1,299 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/CanvasMapping.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/TextPainter.h"
+#include "platform/scene/World.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace fw {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+int pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+
+// Unrotated pictures land on whole pixels, so a texture made at the drawn size
+// maps one to one.
+SDL_FRect snapped(const PixelRect& r) {
+    return {std::round(r.x), std::round(r.y), static_cast<float>(pixels(r.w)),
+            static_cast<float>(pixels(r.h))};
+}
+
+SDL_FRect unsnapped(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst, Color32 tint,
+                 float rotation, SDL_RendererFlip flip) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const SDL_FRect rect = rotation == 0.0f ? snapped(dst) : unsnapped(dst);
+    // SDL turns clockwise on a y-down screen; the canvas counts counter-clockwise.
+    SDL_RenderCopyExF(renderer, texture, nullptr, &rect, -rotation, nullptr, flip);
+}
+
+void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color32 c, float rotation) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (rotation == 0.0f) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect rect = unsnapped(r);
+        SDL_RenderFillRectF(renderer, &rect);
+        return;
+    }
+    const float a = rotation * kPi / 180.0f;
+    const float cs = std::cos(a);
+    const float sn = std::sin(a);
+    const float cx = r.x + r.w / 2.0f;
+    const float cy = r.y + r.h / 2.0f;
+    const SDL_Color color{c.r, c.g, c.b, c.a};
+    SDL_Vertex v[4];
+    const float corners[4][2] = {{-r.w / 2, -r.h / 2}, {r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2},
+                                 {-r.w / 2, r.h / 2}};
+    for (int i = 0; i < 4; ++i) {
+        const float dx = corners[i][0];
+        const float dy = corners[i][1];
+        v[i] = {{cx + dx * cs + dy * sn, cy - dx * sn + dy * cs}, color, {0.0f, 0.0f}};
+    }
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, order, 6);
+}
+
+// The biggest rectangle of the picture's shape inside r, centred.
+PixelRect letterboxed(const PixelRect& r, PictureCache::Size natural) {
+    const float aspect = static_cast<float>(natural.w) / static_cast<float>(natural.h);
+    if (r.w / r.h > aspect) {
+        const float w = r.h * aspect;
+        return {r.x + (r.w - w) / 2.0f, r.y, w, r.h};
+    }
+    const float h = r.w / aspect;
+    return {r.x, r.y + (r.h - h) / 2.0f, r.w, h};
+}
+
+SDL_RendererFlip mirroring(const GameObject& object) {
+    const Vec3 s = object.worldScale();
+    int flip = SDL_FLIP_NONE;
+    if (s.x < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
+    if (s.y < 0.0f) flip |= SDL_FLIP_VERTICAL;
+    return static_cast<SDL_RendererFlip>(flip);
+}
+
+std::string number(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+
+// A white bar with round ends, w x h pixels (tinted when drawn).
+std::string roundedBarSvg(int w, int h) {
+    const std::string ws = std::to_string(w);
+    const std::string hs = std::to_string(h);
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + ws + "\" height=\"" + hs +
+           "\" viewBox=\"0 0 " + ws + " " + hs + "\"><rect width=\"" + ws + "\" height=\"" + hs +
+           "\" rx=\"" + number(static_cast<float>(h) / 2.0f) + "\" fill=\"#fff\"/></svg>";
+}
+
+// A white disc with a soft dark rim, so a light handle still shows on a light track.
+const std::string& handleSvg() {
+    static const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">"
+        "<circle cx=\"32\" cy=\"32\" r=\"30\" fill=\"#fff\" stroke=\"#000\" stroke-opacity=\"0.3\" "
+        "stroke-width=\"3\"/></svg>";
+    return svg;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir)
+    : renderer_(renderer),
+      fonts_(std::make_unique<FontLibrary>()),
+      pictures_(std::make_unique<PictureCache>(renderer, assetsDir / "art")),
+      texts_(std::make_unique<TextPainter>(renderer, *fonts_)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::releaseTextures() {
+    pictures_->releaseTextures();
+    texts_->releaseTextures();
+}
+
+void SceneRenderer::draw(World& world, int screenW, int screenH) {
+    screenW_ = static_cast<float>(screenW);
+    screenH_ = static_cast<float>(screenH);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    activeClip_.reset();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    clearWithCameras(world, screenW_, screenH_);
+
+    GameObject& root = world.root();
+    const float scale = CanvasMapping::defaultScale(screenW_);
+    for (std::size_t i = 0; i < root.childCount(); ++i) drawTree(*root.child(i), scale, std::nullopt);
+
+    useClip(std::nullopt);
+    pictures_->endFrame();
+    texts_->endFrame();
+}
+
+void SceneRenderer::clearWithCameras(World& world, float screenW, float screenH) {
+    std::vector<const Camera*> clearing;
+    world.forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components()) {
+            const auto* camera = dynamic_cast<const Camera*>(c.get());
+            if (camera != nullptr && camera->clearOnly && camera->enabled()) clearing.push_back(camera);
+        }
+    });
+    std::stable_sort(clearing.begin(), clearing.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : clearing) {
+        fillRect(renderer_, {0.0f, 0.0f, screenW, screenH}, camera->backgroundColor, 0.0f);
+    }
+}
+
+void SceneRenderer::useClip(const std::optional<PixelRect>& clip) {
+    visible_ = clip ? *clip : PixelRect{0.0f, 0.0f, screenW_, screenH_};
+    if (clip == activeClip_) return;
+    activeClip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x = static_cast<int>(std::lround(clip->x));
+    const int y = static_cast<int>(std::lround(clip->y));
+    const SDL_Rect r{x, y, static_cast<int>(std::lround(clip->right())) - x,
+                     static_cast<int>(std::lround(clip->bottom())) - y};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SceneRenderer::onScreen(const PixelRect& r, float rotation) const {
+    if (r.empty()) return false;
+    if (rotation == 0.0f) return r.overlaps(visible_);
+    const float reach = std::sqrt(r.w * r.w + r.h * r.h) / 2.0f;
+    const float cx = r.x + r.w / 2.0f;
+    const float cy = r.y + r.h / 2.0f;
+    return PixelRect{cx - reach, cy - reach, 2 * reach, 2 * reach}.overlaps(visible_);
+}
+
+void SceneRenderer::drawTree(GameObject& object, float scale, std::optional<PixelRect> clip) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    if (const auto* scaler = object.getComponent<CanvasScaler>()) {
+        scale = scaler->scaleFactor(screenW_, screenH_);
+    }
+    for (const auto& c : object.components()) {
+        const auto* camera = dynamic_cast<const Camera*>(c.get());
+        if (camera == nullptr || !camera->clips()) continue;
+        const PixelRect v = camera->pixelViewport(screenW_, screenH_);
+        clip = clip ? clip->intersect(v) : v;
+    }
+    if (clip && clip->empty()) return;  // nothing under it can show
+
+    useClip(clip);
+    const CanvasMapping map(screenW_, screenH_, scale);
+    for (const auto& c : object.components()) {
+        Component* component = c.get();
+        if (!component->enabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(component)) {
+            drawImage(*image, object, map);
+        } else if (auto* raw = dynamic_cast<RawImage*>(component)) {
+            drawRawImage(*raw, object, map);
+        } else if (auto* text = dynamic_cast<Text*>(component)) {
+            drawText(*text, object, map);
+        } else if (auto* slider = dynamic_cast<Slider*>(component)) {
+            drawSlider(*slider, object, map);
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) drawTree(*object.child(i), scale, clip);
+}
+
+void SceneRenderer::drawImage(const Image& image, const GameObject& object, const CanvasMapping& map) {
+    if (image.color.a == 0) return;
+    PixelRect rect = map.toPixels(object.worldRect());
+    if (!onScreen(rect, image.rotation)) return;
+    if (image.sprite.empty()) {
+        fillRect(renderer_, rect, image.color, image.rotation);
+        return;
+    }
+    const auto natural = pictures_->naturalSize(image.sprite.name);
+    if (!natural) return;
+    if (image.preserveAspect) rect = letterboxed(rect, *natural);
+    SDL_Texture* texture = pictures_->texture(image.sprite.name, pixels(rect.w), pixels(rect.h));
+    if (texture != nullptr) {
+        drawTexture(renderer_, texture, rect, image.color, image.rotation, mirroring(object));
+    }
+}
+
+void SceneRenderer::drawRawImage(const RawImage& image, const GameObject& object,
+                                 const CanvasMapping& map) {
+    if (!image.hasTexture() || image.color.a == 0) return;
+    const PixelRect rect = map.toPixels(object.worldRect());
+    if (!onScreen(rect, 0.0f)) return;
+    const std::string file = pictures_->resourceFile(image.texture);
+    if (file.empty()) return;
+    SDL_Texture* texture = pictures_->texture(file, pixels(rect.w), pixels(rect.h));
+    if (texture != nullptr) drawTexture(renderer_, texture, rect, image.color, 0.0f, mirroring(object));
+}
+
+void SceneRenderer::drawText(const Text& text, const GameObject& object, const CanvasMapping& map) {
+    if (text.text.empty() || text.color.a == 0) return;
+    const PixelRect rect = map.toPixels(object.worldRect());
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * map.scale()));
+    if (pixelSize < 1) return;
+    TextRequest request;
+    request.text = text.text;
+    request.font = text.font;
+    request.pixelSize = pixelSize;
+    request.bold = text.bold;
+    request.wrapWidth = text.wrap ? pixels(rect.w) : 0;
+    request.align = TextPainter::alignFromName(text.alignment);
+    const TextPainter::Painted painted = texts_->paint(request);
+    if (painted.texture == nullptr) return;
+    const auto w = static_cast<float>(painted.w);
+    const auto h = static_cast<float>(painted.h);
+    float x = rect.x + (rect.w - w) / 2.0f;
+    if (request.align == TextAlign::Left) x = rect.x;
+    if (request.align == TextAlign::Right) x = rect.right() - w;
+    const PixelRect dst{x, rect.y + (rect.h - h) / 2.0f, w, h};
+    if (onScreen(dst, 0.0f)) drawTexture(renderer_, painted.texture, dst, text.color, 0.0f, SDL_FLIP_NONE);
+}
+
+void SceneRenderer::drawSlider(const Slider& slider, const GameObject& object,
+                               const CanvasMapping& map) {
+    const PixelRect rect = map.toPixels(object.worldRect());
+    if (!onScreen(rect, 0.0f)) return;
+    const float range = slider.maxValue - slider.minValue;
+    const float t = range != 0.0f ? std::clamp((slider.value - slider.minValue) / range, 0.0f, 1.0f) : 0.0f;
+    // The handle is as tall as the slider and travels inside it; the track is a
+    // slimmer bar through the middle, filled up to the handle.
+    const float handle = std::min(rect.h, rect.w);
+    const float trackH = std::max(2.0f, std::round(rect.h * 0.36f));
+    const float cy = rect.y + rect.h / 2.0f;
+    const float handleX = rect.x + handle / 2.0f + t * (rect.w - handle);
+    const PixelRect track{rect.x, cy - trackH / 2.0f, rect.w, trackH};
+    const PixelRect fill{rect.x, track.y, std::max(trackH, handleX - rect.x), trackH};
+    const PixelRect knob{handleX - handle / 2.0f, cy - handle / 2.0f, handle, handle};
+    const auto bar = [&](const PixelRect& r, Color32 color) {
+        if (color.a == 0) return;
+        const SDL_FRect s = snapped(r);
+        SDL_Texture* texture = pictures_->textureFromSvg(
+            roundedBarSvg(static_cast<int>(s.w), static_cast<int>(s.h)), static_cast<int>(s.w),
+            static_cast<int>(s.h));
+        if (texture != nullptr) drawTexture(renderer_, texture, r, color, 0.0f, SDL_FLIP_NONE);
+    };
+    bar(track, slider.color);
+    bar(fill, slider.fillColor);
+    if (slider.handleColor.a == 0) return;
+    if (SDL_Texture* texture = pictures_->textureFromSvg(handleSvg(), pixels(handle), pixels(handle))) {
+        drawTexture(renderer_, texture, knob, slider.handleColor, 0.0f, SDL_FLIP_NONE);
+    }
+}
+
+}  // namespace fw

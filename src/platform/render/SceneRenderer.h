@@ -1,0 +1,65 @@
+#pragma once
+
+// Draws a world onto a renderer, window or off-screen alike: black, then the
+// background of every clearing camera by depth, then every active object's
+// graphics in hierarchy order (Image, RawImage, Text, Slider), each subtree
+// under a clipping camera confined to that camera's viewport.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/render/PixelRect.h"
+
+struct SDL_Renderer;
+
+namespace fw {
+
+class World;
+class GameObject;
+class Image;
+class RawImage;
+class Text;
+class Slider;
+class FontLibrary;
+class PictureCache;
+class TextPainter;
+class CanvasMapping;
+
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void draw(World& world, int screenW, int screenH);
+    // Forgets every texture, as when the renderer lost them (device reset).
+    void releaseTextures();
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    PictureCache& pictures() { return *pictures_; }
+    TextPainter& texts() { return *texts_; }
+    FontLibrary& fonts() { return *fonts_; }
+
+private:
+    void clearWithCameras(World& world, float screenW, float screenH);
+    void drawTree(GameObject& object, float scale, std::optional<PixelRect> clip);
+    void useClip(const std::optional<PixelRect>& clip);
+    void drawImage(const Image& image, const GameObject& object, const CanvasMapping& map);
+    void drawRawImage(const RawImage& image, const GameObject& object, const CanvasMapping& map);
+    void drawText(const Text& text, const GameObject& object, const CanvasMapping& map);
+    void drawSlider(const Slider& slider, const GameObject& object, const CanvasMapping& map);
+    bool onScreen(const PixelRect& rect, float rotation) const;
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<TextPainter> texts_;
+    float screenW_ = 0.0f;
+    float screenH_ = 0.0f;
+    PixelRect visible_;                   // the screen, cut by the current clip
+    std::optional<PixelRect> activeClip_;  // what the renderer clips to now
+};
+
+}  // namespace fw

@@ -1,0 +1,57 @@
+#pragma once
+
+// The game's window: resizable, "Four Walls", an accelerated renderer with
+// vsync, or the software renderer when there is none or when asked for
+// (--software). Needs RenderServices in Windowed mode for as long as it lives.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/render/InputEvents.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace fw {
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    bool software = false;
+    std::string title = "Four Walls";
+};
+
+class Window {
+public:
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False when no window or renderer could be made (the reason is in the log).
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool softwareRenderer() const { return software_; }
+    // The drawing size in pixels (more than the window size on high-density screens).
+    int pixelWidth() const { return pixelW_; }
+    int pixelHeight() const { return pixelH_; }
+
+    void setMultiTouch(bool enabled) { input_.setMultiTouch(enabled); }
+    // Handles every waiting event; see InputEvents for what becomes a tap.
+    void pollEvents(const WindowCallbacks& callbacks);
+    void present();
+    // What has been drawn and not yet presented, as PNG.
+    bool saveScreenshot(const std::filesystem::path& file) const;
+
+private:
+    void updateSizes();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    int pixelW_ = 0;
+    int pixelH_ = 0;
+    InputEvents input_;
+};
+
+}  // namespace fw
