@@ -25,6 +25,8 @@ public:
     void mark() { entries_.clear(); }
     void setRecording(bool on) { recording_ = on; }
     bool recording() const { return recording_; }
+    // Whether a send needs to be written down at all (checked before formatting it).
+    bool active() const { return recording_ || static_cast<bool>(listener_); }
     // Called for every command as it is sent (the --trace printer).
     void setListener(std::function<void(const SentCommand&)> listener) {
         listener_ = std::move(listener);

@@ -147,19 +147,19 @@ void World::dispatch(GameObject& target, CommandId command, CommandArg arg) {
 }
 
 void World::send(TagId tag, CommandId command, CommandArg arg) {
-    commandLog_.record(tagName(tag), command, arg);
+    if (commandLog_.active()) commandLog_.record(tagName(tag), command, arg);
     if (GameObject* target = findWithTag(tag)) dispatch(*target, command, arg);
 }
 
 void World::sendAll(TagId tag, CommandId command, CommandArg arg) {
-    commandLog_.record(tagName(tag), command, arg);
+    if (commandLog_.active()) commandLog_.record(tagName(tag), command, arg);
     for (GameObject* target : findAllWithTag(tag)) {
         if (!target->destroyed_) dispatch(*target, command, arg);
     }
 }
 
 void World::sendTo(GameObject& target, CommandId command, CommandArg arg) {
-    commandLog_.record(target.name(), command, arg);
+    if (commandLog_.active()) commandLog_.record(target.name(), command, arg);
     dispatch(target, command, arg);
 }
 

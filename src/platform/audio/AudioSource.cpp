@@ -1,0 +1,100 @@
+#include "platform/audio/AudioSource.h"
+
+namespace fw {
+
+void AudioSource::describe(TypeBuilder<AudioSource>& t) {
+    t.field("clip", &AudioSource::clip_)
+        .field("loop", &AudioSource::loop_)
+        .field("volume", &AudioSource::volume_)
+        .field("mute", &AudioSource::mute_)
+        .field("playOnAwake", &AudioSource::playOnAwake_);
+}
+
+AudioSource::~AudioSource() {
+    release();
+}
+
+AudioDevice& AudioSource::device() {
+    AudioDevice& d = AudioDevice::current();
+    if (handleGeneration_ != AudioDevice::generation()) {
+        // A new device (or the first call): what the old one played is gone with it.
+        handle_ = d.createSource();
+        handleGeneration_ = AudioDevice::generation();
+        playing_ = false;
+    }
+    // The scene may have set the fields after the handle was made.
+    d.setVolume(handle_, volume_);
+    d.setMute(handle_, mute_);
+    return d;
+}
+
+void AudioSource::release() {
+    // A handle from a replaced device died with that device.
+    if (handleGeneration_ == AudioDevice::generation()) {
+        AudioDevice::current().destroySource(handle_);
+    }
+    handleGeneration_ = 0;
+    playing_ = false;
+}
+
+AudioSourceId AudioSource::deviceSource() {
+    device();
+    return handle_;
+}
+
+void AudioSource::play() {
+    AudioDevice& d = device();
+    if (clip_.empty() || !d.loadClip(clip_)) {
+        // Nothing to play: like a source without a clip, it falls silent.
+        d.stop(handle_);
+        playing_ = false;
+        return;
+    }
+    d.play(handle_, clip_, loop_);
+    playing_ = true;
+    playingLoop_ = loop_;
+    remaining_ = loop_ ? 0.0f : d.clipLength(clip_).value_or(0.0f);
+}
+
+void AudioSource::stop() {
+    if (handleGeneration_ == AudioDevice::generation()) AudioDevice::current().stop(handle_);
+    playing_ = false;
+}
+
+bool AudioSource::isPlaying() const {
+    return playing_ && handleGeneration_ == AudioDevice::generation();
+}
+
+void AudioSource::setVolume(float volume) {
+    volume_ = volume;
+    if (handleGeneration_ == AudioDevice::generation()) {
+        AudioDevice::current().setVolume(handle_, volume_);
+    }
+}
+
+void AudioSource::setMute(bool muted) {
+    mute_ = muted;
+    if (handleGeneration_ == AudioDevice::generation()) {
+        AudioDevice::current().setMute(handle_, mute_);
+    }
+}
+
+void AudioSource::onEnable() {
+    if (playOnAwake_) play();
+}
+
+void AudioSource::onDisable() {
+    stop();
+}
+
+void AudioSource::onDestroy() {
+    release();
+}
+
+void AudioSource::update(float dt) {
+    if (!playing_ || playingLoop_) return;
+    remaining_ -= dt;
+    if (remaining_ <= 0.0f) playing_ = false;
+}
+
+}  // namespace fw
