@@ -1,6 +1,8 @@
 #include "app/ComponentList.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -22,6 +24,8 @@ void registerAllComponents() {
     r.add<Button>();
     r.add<Slider>();
     r.add<CanvasScaler>();
+    r.add<Camera>();
+    r.add<AudioSource>();
     // Localisation.
     r.add<TextLocalizer>();
     r.add<ImageLocalizer>();

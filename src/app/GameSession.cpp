@@ -4,6 +4,7 @@
 
 #include "app/ComponentList.h"
 #include "localization/LocalizationData.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -43,6 +44,7 @@ bool GameSession::boot() {
     Platform::setPrefs(store_.get());
 
     LocalizationData::setResourceDirectory(options_.assetsDir);
+    AudioDevice::setSoundDirectory(options_.assetsDir / "sounds");
     if (!TextPackage::loaded())
         TextPackage::load(options_.assetsDir / "text" / "text_package.json");
 

@@ -1,12 +1,68 @@
 #include "app/WindowApp.h"
 
+#include <chrono>
 #include <iostream>
+
+#include "app/GameSession.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/device/Platform.h"
+#include "platform/render/RenderServices.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Window.h"
 
 namespace fw {
 
-int runWindow(const GameOptions&) {
-    std::cerr << "fourwalls: the window is not wired in yet; use --headless --script FILE\n";
-    return 1;
+int runWindow(const GameOptions& given) {
+    RenderServices services(RenderServices::Mode::Windowed);
+    if (!services.ok()) {
+        std::cerr << "fourwalls: drawing could not start (see the log above)\n";
+        return 1;
+    }
+    WindowOptions windowOptions;
+    if (given.sizeGiven) {
+        windowOptions.width = given.width;
+        windowOptions.height = given.height;
+    }
+    windowOptions.software = given.softwareRenderer;
+    Window window(windowOptions);
+    if (!window.ok()) {
+        std::cerr << "fourwalls: no window could be opened (see the log above)\n";
+        return 1;
+    }
+    AudioDevice::setSoundDirectory(given.assetsDir / "sounds");
+    AudioDevice::install(SdlAudioDevice::openOrSilent());
+
+    GameOptions options = given;
+    options.width = window.pixelWidth();
+    options.height = window.pixelHeight();
+    GameSession session(options);
+    Platform::device().applyMultiTouch = [&window](bool on) { window.setMultiTouch(on); };
+    if (!session.boot()) return 1;
+    SceneRenderer renderer(window.renderer(), options.assetsDir);
+
+    bool running = true;
+    WindowCallbacks callbacks;
+    callbacks.quit = [&] { running = false; };
+    callbacks.resized = [&](int w, int h) { session.resize(w, h); };
+    callbacks.tap = [&](float x, float y) { session.world().queueTap(session.screenToCanvas(x, y)); };
+    callbacks.texturesLost = [&] { renderer.releaseTextures(); };
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (running) {
+        window.pollEvents(callbacks);
+        const auto now = Clock::now();
+        // Real frame time, but a long stall (a dragged window) is not one giant step.
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (dt > 0.1f) dt = 0.1f;
+        session.step(dt);
+        renderer.draw(session.world(), window.pixelWidth(), window.pixelHeight());
+        window.present();
+    }
+    Platform::device().applyMultiTouch = nullptr;
+    return 0;
 }
 
 }  // namespace fw

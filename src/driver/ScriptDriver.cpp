@@ -8,6 +8,9 @@
 #include "driver/StateSubjects.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/RenderServices.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/text/TextPackage.h"
@@ -108,10 +111,20 @@ std::string describeObject(GameObject* o) {
 
 }  // namespace
 
+struct ScriptDriver::Screen {
+    RenderServices services{RenderServices::Mode::Headless};
+    OffscreenTarget target;
+    SceneRenderer renderer;
+    Screen(int w, int h, const std::filesystem::path& assets)
+        : target(w, h), renderer(target.renderer(), assets) {}
+};
+
 ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreLines();
     installCoreSubjects();
 }
+
+ScriptDriver::~ScriptDriver() = default;
 
 bool ScriptDriver::splitWords(const std::string& line, Words& out, std::string& error) {
     out.clear();
@@ -371,6 +384,20 @@ void ScriptDriver::installCoreLines() {
         return Result::pass();
     });
     addCommand("echo", [](ScriptDriver&, const Words&) { return Result::pass(); });
+    addCommand("screenshot", [](ScriptDriver& d, const Words& w) {
+        if (w.size() != 2) throw MalformedLine{"screenshot needs FILE"};
+        const int width = d.session().options().width;
+        const int height = d.session().options().height;
+        if (!d.screen_) {
+            d.screen_ = std::make_unique<Screen>(width, height, d.session().options().assetsDir);
+        } else if (d.screen_->target.width() != width || d.screen_->target.height() != height) {
+            d.screen_->target.resize(width, height);
+        }
+        if (!d.screen_->target.ok()) return Result::fail("no off-screen picture could be made");
+        d.screen_->renderer.draw(d.session().world(), width, height);
+        if (!d.screen_->target.savePng(w[1])) return Result::fail("could not write " + w[1]);
+        return Result::pass();
+    });
     // Test helpers beyond what a player can do.
     addCommand("send", [](ScriptDriver& d, const Words& w) {
         if (w.size() < 3 || w.size() > 4) throw MalformedLine{"send needs TAG COMMAND [ARG]"};

@@ -8,6 +8,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -61,13 +62,17 @@ public:
     // Splits a line into words; double quotes group words with spaces.
     static bool splitWords(const std::string& line, Words& out, std::string& error);
 
+    ~ScriptDriver();
+
 private:
+    struct Screen;  // the off-screen target screenshots draw into, made on first use
     void installCoreLines();
     void installCoreSubjects();
 
     GameSession& session_;
     std::map<std::string, Command> commands_;
     std::map<std::string, Subject> subjects_;
+    std::unique_ptr<Screen> screen_;
 };
 
 // Thrown (inside the driver only) for a malformed line, so it exits with 2.

@@ -16,15 +16,17 @@ AudioSource::~AudioSource() {
 
 AudioDevice& AudioSource::device() {
     AudioDevice& d = AudioDevice::current();
-    if (handleGeneration_ != AudioDevice::generation()) {
-        // A new device (or the first call): what the old one played is gone with it.
+    const bool fresh = handleGeneration_ != AudioDevice::generation();
+    if (fresh) {
         handle_ = d.createSource();
         handleGeneration_ = AudioDevice::generation();
-        playing_ = false;
     }
     // The scene may have set the fields after the handle was made.
     d.setVolume(handle_, volume_);
     d.setMute(handle_, mute_);
+    // Music carries on through a device change (a window opening its sound
+    // after start-up); a one-shot's remainder is not worth restarting.
+    if (fresh && playing_ && playingLoop_) d.play(handle_, clip_, true);
     return d;
 }
 
@@ -62,7 +64,7 @@ void AudioSource::stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    return playing_ && handleGeneration_ == AudioDevice::generation();
+    return playing_;
 }
 
 void AudioSource::setVolume(float volume) {
@@ -92,6 +94,7 @@ void AudioSource::onDestroy() {
 }
 
 void AudioSource::update(float dt) {
+    if (handleGeneration_ != 0 && handleGeneration_ != AudioDevice::generation()) device();
     if (!playing_ || playingLoop_) return;
     remaining_ -= dt;
     if (remaining_ <= 0.0f) playing_ = false;
