@@ -384,8 +384,12 @@ void ScriptDriver::installCoreLines() {
         return Result::pass();
     });
     addCommand("echo", [](ScriptDriver&, const Words&) { return Result::pass(); });
+    addCommand("draw", [](ScriptDriver& d, const Words&) {
+        // One frame into the off-screen picture, as a window would show it.
+        return d.runLine("screenshot");
+    });
     addCommand("screenshot", [](ScriptDriver& d, const Words& w) {
-        if (w.size() != 2) throw MalformedLine{"screenshot needs FILE"};
+        if (w.size() > 2) throw MalformedLine{"screenshot needs FILE"};
         const int width = d.session().options().width;
         const int height = d.session().options().height;
         if (!d.screen_) {
@@ -395,7 +399,9 @@ void ScriptDriver::installCoreLines() {
         }
         if (!d.screen_->target.ok()) return Result::fail("no off-screen picture could be made");
         d.screen_->renderer.draw(d.session().world(), width, height);
-        if (!d.screen_->target.savePng(w[1])) return Result::fail("could not write " + w[1]);
+        if (w.size() == 2 && !d.screen_->target.savePng(w[1])) {
+            return Result::fail("could not write " + w[1]);
+        }
         return Result::pass();
     });
     // Test helpers beyond what a player can do.

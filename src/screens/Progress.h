@@ -1,0 +1,18 @@
+#pragma once
+
+// Read-only questions the screens ask of the application state. Ids outside
+// the state arrays (a template's typo) answer "no" instead of reading past them.
+
+namespace fw {
+
+class Progress {
+public:
+    static bool eventOn(int eventId);
+    static bool eventOff(int eventId);
+    static bool clueSeen(int hintId);
+    // The item's state, or -1 for an id outside the item table.
+    static int item(int itemId);
+    static bool itemIs(int itemId, int state) { return item(itemId) == state; }
+};
+
+}  // namespace fw
