@@ -3,12 +3,14 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/text/PackageText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "audio/AudioMixerController.h"
 #include "localization/ImageLocalizer.h"
 #include "localization/TextLocalizer.h"
 #include "state/ApplicationController.h"
@@ -26,11 +28,13 @@ void registerAllComponents() {
     r.add<CanvasScaler>();
     r.add<Camera>();
     r.add<AudioSource>();
+    r.add<PackageText>();
     // Localisation.
     r.add<TextLocalizer>();
     r.add<ImageLocalizer>();
     // Game state.
     r.add<ApplicationController>();
+    r.add<AudioMixerController>();
     registerRoomComponents(r);
     registerScreensComponents(r);
     registerUiComponents(r);

@@ -62,6 +62,7 @@ int runWindow(const GameOptions& given) {
         window.present();
     }
     Platform::device().applyMultiTouch = nullptr;
+    AudioDevice::install(nullptr);  // close the mixer before the libraries go
     return 0;
 }
 

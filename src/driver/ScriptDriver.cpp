@@ -1,10 +1,12 @@
 #include "driver/ScriptDriver.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "driver/AudioSubjects.h"
 #include "driver/StateSubjects.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
@@ -122,6 +124,7 @@ struct ScriptDriver::Screen {
 ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreLines();
     installCoreSubjects();
+    installAudioSubjects(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;
@@ -454,12 +457,15 @@ void ScriptDriver::installCoreLines() {
     });
     addCommand("expect", [](ScriptDriver& d, const Words& w) {
         if (w.size() < 2) throw MalformedLine{"expect needs SUBJECT VALUE"};
-        // "visible X" and "text X" are two-word subjects.
+        // "visible X" and "text X" are two-word subjects, "pixel X Y" three.
         std::size_t valueAt = 2;
         std::string subjectName = w[1];
         if ((w[1] == "visible" || w[1] == "text") && w.size() >= 3) {
             subjectName = w[1] + " " + w[2];
             valueAt = 3;
+        } else if (w[1] == "pixel" && w.size() >= 4) {
+            subjectName = w[1] + " " + w[2] + " " + w[3];
+            valueAt = 4;
         }
         const std::string expected = joinWords(w, valueAt, w.size());
         const auto found = d.subject(subjectName);

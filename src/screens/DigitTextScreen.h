@@ -4,11 +4,10 @@
 
 #include <vector>
 
+#include "platform/ui/Text.h"
 #include "screens/SequenceEntryScreen.h"
 
 namespace fw {
-
-class Text;
 
 class DigitTextScreen : public SequenceEntryScreen {
 public:

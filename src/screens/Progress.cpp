@@ -23,6 +23,13 @@ bool Progress::clueSeen(int hintId) {
     return element(ApplicationController::hintInfo, hintId) == Const::HintInfo::ON;
 }
 
-int Progress::item(int itemId) { return element(ApplicationController::itemInfo, itemId); }
+int Progress::item(int itemId) {
+    return element(ApplicationController::itemInfo, itemId);
+}
+
+int Progress::balancePicture() {
+    const int coins = ApplicationController::tenbinCoinCount;
+    return coins >= 1 && coins <= 3 ? coins : 0;
+}
 
 }  // namespace fw

@@ -13,6 +13,9 @@ public:
     // The item's state, or -1 for an id outside the item table.
     static int item(int itemId);
     static bool itemIs(int itemId, int state) { return item(itemId) == state; }
+    // Which balance picture (0 … 3) shows the coins on the balance; any count
+    // outside 1 … 3 shows the empty balance.
+    static int balancePicture();
 };
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 
-// The three digit wheels of the small box in the drawer (wall 3); the memo that gives the code is used up when it opens.
+// The three digit wheels of the small box in the drawer (wall 3); the memo that gives the code is
+// used up when it opens.
 
 #include "screens/DigitTextScreen.h"
 

@@ -11,9 +11,13 @@ void SequenceEntryScreen::awake() {
     for (int i = 0; i < digitCount(); ++i) DrawDigit(i);
 }
 
-void SequenceEntryScreen::onDestroy() { *row_.puzzleState = PuzzleDigits::join(m_ButtonNo); }
+void SequenceEntryScreen::onDestroy() {
+    *row_.puzzleState = PuzzleDigits::join(m_ButtonNo);
+}
 
-bool SequenceEntryScreen::solved() const { return Progress::eventOn(row_.eventId); }
+bool SequenceEntryScreen::solved() const {
+    return Progress::eventOn(row_.eventId);
+}
 
 void SequenceEntryScreen::ButtonProc(int _buttonNo) {
     if (solved()) return;

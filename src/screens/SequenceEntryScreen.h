@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/TypeBuilder.h"
 
 namespace fw {
 

@@ -210,8 +210,8 @@ TEST_F(AudioMixerControllerTest, MuteStopsTheMusicAndUnmuteStartsIt) {
     EXPECT_FALSE(heard(effects).muted);
 
     // The settings screen stores the choices; the mixer only applies them.
-    for (const char* key : {Const::PrefsKey::SoundOn, Const::PrefsKey::MusicVolume,
-                            Const::PrefsKey::EffectVolume}) {
+    for (const char* key :
+         {Const::PrefsKey::SoundOn, Const::PrefsKey::MusicVolume, Const::PrefsKey::EffectVolume}) {
         EXPECT_FALSE(store.hasKey(key)) << key;
     }
 }

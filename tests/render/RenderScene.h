@@ -5,6 +5,7 @@
 // into an off-screen picture.
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>

@@ -58,7 +58,8 @@ std::optional<float> AudioDevice::clipLength(const std::string& name) {
     auto it = lengths_.find(path);
     if (it == lengths_.end()) {
         it = lengths_.emplace(path, wavLengthSeconds(path)).first;
-        if (!it->second) Log::write("audio: cannot read clip \"" + name + "\" (" + path.string() + ")");
+        if (!it->second)
+            Log::write("audio: cannot read clip \"" + name + "\" (" + path.string() + ")");
     }
     return it->second;
 }

@@ -17,16 +17,14 @@ AudioSource::~AudioSource() {
 AudioDevice& AudioSource::device() {
     AudioDevice& d = AudioDevice::current();
     const bool fresh = handleGeneration_ != AudioDevice::generation();
-    if (fresh) {
-        handle_ = d.createSource();
-        handleGeneration_ = AudioDevice::generation();
-    }
-    // The scene may have set the fields after the handle was made.
+    if (!fresh) return d;
+    handle_ = d.createSource();
+    handleGeneration_ = AudioDevice::generation();
     d.setVolume(handle_, volume_);
     d.setMute(handle_, mute_);
     // Music carries on through a device change (a window opening its sound
     // after start-up); a one-shot's remainder is not worth restarting.
-    if (fresh && playing_ && playingLoop_) d.play(handle_, clip_, true);
+    if (playing_ && playingLoop_) d.play(handle_, clip_, true);
     return d;
 }
 
@@ -39,9 +37,8 @@ void AudioSource::release() {
     playing_ = false;
 }
 
-AudioSourceId AudioSource::deviceSource() {
-    device();
-    return handle_;
+AudioSourceId AudioSource::deviceSource() const {
+    return handleGeneration_ == AudioDevice::generation() ? handle_ : 0;
 }
 
 void AudioSource::play() {
@@ -59,8 +56,9 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
-    if (handleGeneration_ == AudioDevice::generation()) AudioDevice::current().stop(handle_);
     playing_ = false;
+    // Without a handle on the current device there is nothing sounding to stop.
+    if (handleGeneration_ == AudioDevice::generation()) AudioDevice::current().stop(handle_);
 }
 
 bool AudioSource::isPlaying() const {
@@ -69,16 +67,12 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::setVolume(float volume) {
     volume_ = volume;
-    if (handleGeneration_ == AudioDevice::generation()) {
-        AudioDevice::current().setVolume(handle_, volume_);
-    }
+    device().setVolume(handle_, volume_);
 }
 
 void AudioSource::setMute(bool muted) {
     mute_ = muted;
-    if (handleGeneration_ == AudioDevice::generation()) {
-        AudioDevice::current().setMute(handle_, mute_);
-    }
+    device().setMute(handle_, mute_);
 }
 
 void AudioSource::onEnable() {

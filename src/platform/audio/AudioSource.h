@@ -37,8 +37,9 @@ public:
     void setMute(bool muted);
     bool muted() const { return mute_; }
 
-    // This source's handle on the current device (tests inspect the device with it).
-    AudioSourceId deviceSource();
+    // This source's handle on the current device, 0 before its first call
+    // there (tests inspect the device with it).
+    AudioSourceId deviceSource() const;
 
 protected:
     void onEnable() override;
@@ -47,7 +48,8 @@ protected:
     void update(float dt) override;
 
 private:
-    // The current device, with this source's handle on it made and up to date.
+    // The current device, with a handle on it for this source (made, and given
+    // the source's state, on first use).
     AudioDevice& device();
     void release();
 

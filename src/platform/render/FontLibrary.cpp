@@ -37,6 +37,16 @@ constexpr KnownFont kKnownFonts[] = {
     {"NotoSansCJK-TC", "Noto Sans CJK TC", "Regular", kCjkCollection, 3},
 };
 
+// Fontconfig keeps what it loads until FcFini; the last library out calls it.
+struct FontconfigUse {
+    int libraries = 0;
+    bool started = false;
+};
+FontconfigUse& fontconfigUse() {
+    static FontconfigUse use;
+    return use;
+}
+
 bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -46,6 +56,7 @@ bool sameName(std::string_view a, std::string_view b) {
 // Asks fontconfig; only a face of the asked family counts (it always offers
 // something, often an unrelated default).
 std::optional<FontFace> matchWithFontconfig(FcPattern* pattern) {
+    fontconfigUse().started = true;
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcChar8* wanted = nullptr;
@@ -98,8 +109,15 @@ std::optional<FontFace> findFace(const std::string& id) {
 
 }  // namespace
 
+FontLibrary::FontLibrary() { ++fontconfigUse().libraries; }
+
 FontLibrary::~FontLibrary() {
     for (auto& [key, open] : open_) TTF_CloseFont(open.font);
+    FontconfigUse& use = fontconfigUse();
+    if (--use.libraries == 0 && use.started) {
+        FcFini();
+        use.started = false;
+    }
 }
 
 std::optional<FontFace> FontLibrary::locate(const std::string& id) {

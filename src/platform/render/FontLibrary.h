@@ -25,7 +25,7 @@ struct FontFace {
 
 class FontLibrary {
 public:
-    FontLibrary() = default;
+    FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

@@ -9,8 +9,14 @@
 
 namespace fw {
 
+namespace {
+// 8-bit RGBA in the order SDL's software blitters are fastest at (several
+// times faster blending than other orders); textures are made in it too.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+}  // namespace
+
 OffscreenTarget::OffscreenTarget(int width, int height) {
-    anchor_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA8888);
+    anchor_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat);
     if (anchor_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(anchor_);
     if (renderer_ == nullptr) {
         Log::write(std::string("render: no software renderer: ") + SDL_GetError());
@@ -30,8 +36,7 @@ bool OffscreenTarget::resize(int width, int height) {
     if (picture_ != nullptr && width == width_ && height == height_) return true;
     SDL_SetRenderTarget(renderer_, nullptr);
     if (picture_ != nullptr) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                 width, height);
+    picture_ = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (picture_ == nullptr || SDL_SetRenderTarget(renderer_, picture_) != 0) {
         Log::write("render: no " + std::to_string(width) + "x" + std::to_string(height) +
                    " off-screen picture: " + SDL_GetError());

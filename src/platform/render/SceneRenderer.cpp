@@ -46,7 +46,8 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& 
 }
 
 void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color32 c, float rotation) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Opaque fills skip blending, which in software costs ten times a plain fill.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (rotation == 0.0f) {
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         const SDL_FRect rect = unsnapped(r);

@@ -1,0 +1,33 @@
+#include "room/ClearObj.h"
+
+#include "platform/scene/GameObject.h"
+#include "state/ApplicationController.h"
+#include "state/Const.h"
+#include "ui/GetAspect.h"
+
+namespace fw {
+
+namespace {
+void place(GameObject* object, Vec3 position) {
+    if (object != nullptr) object->setLocalPosition(position);
+}
+void show(GameObject* object, bool shown) {
+    if (object != nullptr) object->setActive(shown);
+}
+}  // namespace
+
+void ClearObj::onEnable() {
+    using App = ApplicationController;
+    // The Japanese message sits a little right of centre.
+    const bool japanese = App::language == Const::Language::JAPANESE;
+    place(m_TextObj, {japanese ? 10.0f : 0.0f, 250.0f, 0.0f});
+    if (GetAspect().CheckAspect919()) {
+        place(m_ClearButtonObj, {0.0f, -380.0f, 0.0f});
+        place(m_MyAdsBannerButtonObj, {0.0f, 470.0f, 0.0f});
+        place(m_QuorvanBannerButtonObj, {0.0f, -500.0f, 0.0f});
+    }
+    show(m_MyAdsBannerButtonObj, !App::noAds);
+    show(m_QuorvanBannerButtonObj, !App::noAds);
+}
+
+}  // namespace fw

@@ -1,0 +1,15 @@
+#include "ui/SetCanvasScale.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasScaler.h"
+#include "ui/GetAspect.h"
+
+namespace fw {
+
+void SetCanvasScale::start() {
+    if (auto* scaler = gameObject().getComponent<CanvasScaler>()) {
+        scaler->matchWidthOrHeight = GetAspect().CheckAspect34() ? 1.0f : 0.0f;
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,224 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "RenderScene.h"
+#include "platform/core/Log.h"
+#include "platform/device/Platform.h"
+#include "platform/render/PictureCache.h"
+#include "platform/ui/TapRouter.h"
+
+namespace fw {
+namespace {
+
+using test::RenderScene;
+
+bool near(Color32 c, int r, int g, int b, int tolerance = 3) {
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
+           std::abs(c.b - b) <= tolerance;
+}
+
+::testing::AssertionResult looksLike(Color32 c, int r, int g, int b) {
+    if (near(c, r, g, b)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel is (" << int(c.r) << ", " << int(c.g) << ", "
+                                         << int(c.b) << "), expected (" << r << ", " << g << ", " << b
+                                         << ")";
+}
+
+const char* kWhiteSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><rect width="16" height="16" fill="#fff"/></svg>)";
+// Black left half, white right half.
+const char* kSplitSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" fill="#000"/><rect x="32" width="32" height="64" fill="#fff"/></svg>)";
+// A grey bar with a red tip at its right end.
+const char* kPointerSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="20"><rect width="100" height="20" fill="#808080"/><rect x="80" width="20" height="20" fill="#f00"/></svg>)";
+
+TEST(SceneRender, TintAndAlphaBlendOverBlack) {
+    struct Case {
+        const char* sprite;
+        Color32 color;
+        int r, g, b;
+    };
+    const Case cases[] = {
+        {"", {255, 255, 255, 128}, 128, 128, 128},  // a plain panel
+        {"white.svg", {255, 0, 0, 128}, 128, 0, 0},
+        {"white.png", {0, 255, 0, 64}, 0, 64, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        RenderScene scene(64, 64);
+        scene.writeArt("white.svg", kWhiteSvg);
+        scene.writeWhitePng("white.png", 8, 8);
+        auto& image = scene.place("Panel", 32, 32, 64, 64).addComponent<Image>();
+        image.sprite.name = c.sprite;
+        image.color = c.color;
+        scene.draw();
+        EXPECT_TRUE(looksLike(scene.at(32, 32), c.r, c.g, c.b));
+        EXPECT_TRUE(looksLike(scene.at(1, 62), c.r, c.g, c.b));
+    }
+}
+
+// Drawn at 48 and at 400 pixels from a 64-pixel drawing, the edge between the
+// halves stays one pixel sharp: the picture is rasterised at the drawn size.
+TEST(SceneRender, SvgIsRasterisedAtTheDrawnSize) {
+    RenderScene scene(420, 420);
+    scene.writeArt("split.svg", kSplitSvg);
+    GameObject& o = scene.place("Split", 210, 210, 0, 0);
+    o.addComponent<Image>().sprite.name = "split.svg";
+    for (const int size : {48, 400}) {
+        SCOPED_TRACE(size);
+        o.setSize({static_cast<float>(size), static_cast<float>(size)});
+        scene.draw();
+        SDL_Texture* t = scene.renderer().pictures().texture("split.svg", size, size);
+        ASSERT_NE(t, nullptr);
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        EXPECT_EQ(w, size);
+        EXPECT_EQ(h, size);
+        int blurred = 0;
+        for (int x = 210 - size / 2; x < 210 + size / 2; ++x) {
+            const Color32 c = scene.at(x, 210);
+            if (c.r > 10 && c.r < 245) ++blurred;
+        }
+        EXPECT_LE(blurred, 1);
+    }
+}
+
+TEST(SceneRender, RotationTurnsCounterClockwise) {
+    struct Case {
+        float rotation;
+        int dx, dy;  // where the red tip ends up from the centre, screen y down
+    };
+    const Case cases[] = {{0, 1, 0}, {90, 0, -1}, {180, -1, 0}, {-90, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        RenderScene scene(160, 160);
+        scene.writeArt("pointer.svg", kPointerSvg);
+        auto& image = scene.place("Pointer", 80, 80, 100, 20).addComponent<Image>();
+        image.sprite.name = "pointer.svg";
+        image.rotation = c.rotation;
+        scene.draw();
+        double sx = 0;
+        double sy = 0;
+        int n = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                const Color32 p = scene.at(x, y);
+                if (p.r > 200 && p.g < 60) {
+                    sx += x - 80;
+                    sy += y - 80;
+                    ++n;
+                }
+            }
+        }
+        ASSERT_GT(n, 100);
+        EXPECT_NEAR(sx / n, c.dx * 40.0, 3.0);
+        EXPECT_NEAR(sy / n, c.dy * 40.0, 3.0);
+    }
+    // A plain panel turns the same way about its centre.
+    RenderScene scene(160, 160);
+    auto& panel = scene.place("Panel", 80, 80, 120, 20).addComponent<Image>();
+    panel.rotation = 90;
+    scene.draw();
+    const test::Ink ink = scene.ink();
+    EXPECT_NEAR(ink.width(), 20, 2);
+    EXPECT_NEAR(ink.height(), 120, 2);
+}
+
+TEST(SceneRender, PreserveAspectLetterboxes) {
+    RenderScene scene(120, 120);
+    scene.writeArt("pointer.svg", kPointerSvg);
+    auto& image = scene.place("Pointer", 60, 60, 100, 100).addComponent<Image>();
+    image.sprite.name = "pointer.svg";
+    image.preserveAspect = true;
+    scene.draw();
+    const test::Ink ink = scene.ink();
+    EXPECT_EQ(ink.width(), 100);
+    EXPECT_EQ(ink.height(), 20);
+    EXPECT_NEAR(ink.centreY(), 59.5, 1.0);
+}
+
+TEST(SceneRender, LaterObjectsDrawOnTopAndHiddenOnesNotAtAll) {
+    RenderScene scene(100, 100);
+    GameObject& back = scene.place("Back", 50, 50, 100, 100);
+    back.addComponent<Image>().color = {200, 0, 0, 255};
+    scene.place("Front", 50, 50, 40, 40, &back).addComponent<Image>().color = {0, 200, 0, 255};
+    GameObject& hidden = scene.place("Hidden", 10, 10, 20, 20);
+    hidden.addComponent<Image>().color = {0, 0, 200, 255};
+    hidden.setActive(false);
+    auto& disabled = scene.place("Disabled", 90, 90, 20, 20).addComponent<Image>();
+    disabled.color = {0, 0, 200, 255};
+    disabled.setEnabled(false);
+    scene.draw();
+    EXPECT_TRUE(looksLike(scene.at(50, 50), 0, 200, 0));
+    EXPECT_TRUE(looksLike(scene.at(10, 10), 200, 0, 0));
+    EXPECT_TRUE(looksLike(scene.at(90, 90), 200, 0, 0));
+}
+
+TEST(SceneRender, CamerasClearBeneathAndClipTheirSubtree) {
+    RenderScene scene(200, 200);
+    Platform::device().screenWidth = 200;
+    Platform::device().screenHeight = 200;
+    // Two clearing cameras: the deeper one is drawn last.
+    auto& over = scene.place("ClearOver", 0, 0, 1, 1).addComponent<Camera>();
+    over.clearOnly = true;
+    over.depth = 2;
+    over.backgroundColor = {40, 30, 20, 255};
+    auto& under = scene.place("ClearUnder", 0, 0, 1, 1).addComponent<Camera>();
+    under.clearOnly = true;
+    under.depth = 1;
+    under.backgroundColor = {0, 0, 255, 255};
+    // A camera on the bottom-left quarter holds a full-screen picture.
+    GameObject& corner = scene.place("Corner", 100, 100, 200, 200);
+    corner.addComponent<Camera>().setViewport({0.0f, 0.0f, 0.5f, 0.5f});
+    GameObject& inside = scene.place("Inside", 100, 100, 200, 200, &corner);
+    inside.addComponent<Image>().color = {255, 255, 255, 255};
+    scene.draw();
+    EXPECT_TRUE(looksLike(scene.at(50, 150), 255, 255, 255));
+    EXPECT_TRUE(looksLike(scene.at(99, 100), 255, 255, 255));
+    EXPECT_TRUE(looksLike(scene.at(50, 50), 40, 30, 20));
+    EXPECT_TRUE(looksLike(scene.at(150, 150), 40, 30, 20));
+    EXPECT_TRUE(looksLike(scene.at(101, 99), 40, 30, 20));
+    // Taps follow what is shown (one canvas unit is one pixel here, y up).
+    EXPECT_EQ(TapRouter::topmostTarget(scene.world(), {-50, -50}), &inside);
+    EXPECT_EQ(TapRouter::topmostTarget(scene.world(), {-50, 50}), nullptr);
+    EXPECT_EQ(TapRouter::topmostTarget(scene.world(), {50, -50}), nullptr);
+}
+
+TEST(SceneRender, SliderFillsUpToItsValue) {
+    RenderScene scene(240, 60);
+    auto& slider = scene.place("Slider", 120, 30, 200, 40).addComponent<Slider>();
+    slider.value = 0.25f;
+    slider.color = {0, 0, 255, 255};
+    slider.fillColor = {255, 0, 0, 255};
+    slider.handleColor = {0, 255, 0, 255};
+    scene.draw();
+    // The handle (40 wide) travels from x 40 to 200: at a quarter its centre is at 80.
+    EXPECT_TRUE(looksLike(scene.at(50, 30), 255, 0, 0));
+    EXPECT_TRUE(looksLike(scene.at(80, 30), 0, 255, 0));
+    EXPECT_TRUE(looksLike(scene.at(160, 30), 0, 0, 255));
+    EXPECT_TRUE(looksLike(scene.at(160, 14), 0, 0, 0));  // the track is slimmer than the handle
+}
+
+TEST(SceneRender, MissingPictureIsReportedOnceAndDrawsNothing) {
+    Log::setEcho(false);
+    Log::clear();
+    RenderScene scene(32, 32);
+    scene.place("Lost", 16, 16, 32, 32).addComponent<Image>().sprite.name = "lost/nothing.svg";
+    auto& raw = scene.place("LostRaw", 16, 16, 32, 32).addComponent<RawImage>();
+    raw.texture = "lost/also-nothing";
+    scene.draw();
+    scene.draw();
+    int lines = 0;
+    for (const auto& l : Log::recent()) lines += l.find("nothing") != std::string::npos ? 1 : 0;
+    Log::setEcho(true);
+    EXPECT_EQ(lines, 2);
+    EXPECT_FALSE(scene.ink().any());
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,235 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "RenderScene.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/TextPainter.h"
+#include "platform/render/Utf8.h"
+#include "platform/text/TextPackage.h"
+
+namespace fw {
+namespace {
+
+using test::RenderScene;
+
+constexpr const char* kArabicFont = "NotoNaskhArabic-Regular";
+constexpr int kPixelSize = 48;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// How much ink each column holds, from the first inked column to the last.
+std::vector<int> inkColumns(SDL_Surface* s) {
+    std::vector<int> columns(static_cast<std::size_t>(s->w), 0);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            columns[static_cast<std::size_t>(x)] += a;
+        }
+    }
+    SDL_UnlockSurface(s);
+    const auto first = std::find_if(columns.begin(), columns.end(), [](int v) { return v > 0; });
+    const auto last = std::find_if(columns.rbegin(), columns.rend(), [](int v) { return v > 0; }).base();
+    return first < last ? std::vector<int>(first, last) : std::vector<int>{};
+}
+
+// 0 when the columns are the same, about 1 or more when they share nothing.
+double mismatch(const std::vector<int>& a, const std::vector<int>& b) {
+    double diff = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) diff += std::abs(a[i] - (i < b.size() ? b[i] : 0));
+    return diff / std::max(1, std::accumulate(a.begin(), a.end(), 0));
+}
+
+std::vector<int> leftEnd(const std::vector<int>& v, std::size_t n) {
+    return {v.begin(), v.begin() + static_cast<long>(std::min(n, v.size()))};
+}
+std::vector<int> rightEnd(const std::vector<int>& v, std::size_t n) {
+    return {v.end() - static_cast<long>(std::min(n, v.size())), v.end()};
+}
+
+class TextRender : public ::testing::Test {
+protected:
+    TextRender() : scene_(64, 64), painter_(scene_.renderer().texts()) {}
+
+    Surface paint(const std::string& text, const std::string& font = kArabicFont) {
+        TextRequest r;
+        r.text = text;
+        r.font = font;
+        r.pixelSize = kPixelSize;
+        return Surface(painter_.render(r));
+    }
+
+    RenderScene scene_;
+    TextPainter& painter_;
+};
+
+// Shaped, the letters of a word take their joining forms and run together;
+// unshaped, each would keep its isolated form and its full width.
+TEST_F(TextRender, ArabicLettersJoin) {
+    const Surface joined = paint("مرحبا بالعالم");
+    ASSERT_NE(joined, nullptr);
+    int isolated = 0;
+    for (const char* letter : {"م", "ر", "ح", "ب", "ا", " ", "ب", "ا", "ل", "ع", "ا", "ل", "م"}) {
+        const Surface s = paint(letter);
+        ASSERT_NE(s, nullptr);
+        isolated += s->w;
+    }
+    EXPECT_LT(joined->w, isolated * 4 / 5) << "joined " << joined->w << " px, letters alone " << isolated;
+}
+
+// In "ابت" the alef comes first and joins nothing after it, so it keeps its
+// isolated shape: right to left it stands at the right end. Laid left to right
+// (as without the direction set) the right end is another letter.
+TEST_F(TextRender, ArabicRunsRightToLeft) {
+    const Surface word = paint("ابت");
+    const Surface alef = paint("ا");
+    ASSERT_NE(word, nullptr);
+    ASSERT_NE(alef, nullptr);
+    TTF_Font* font = scene_.renderer().fonts().open(kArabicFont, kPixelSize);
+    ASSERT_NE(font, nullptr);
+    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    const Surface leftToRight(TTF_RenderUTF8_Blended(font, "ابت", SDL_Color{255, 255, 255, 255}));
+    ASSERT_NE(leftToRight, nullptr);
+
+    const std::vector<int> a = inkColumns(alef.get());
+    const std::vector<int> rtl = inkColumns(word.get());
+    const std::vector<int> ltr = inkColumns(leftToRight.get());
+    ASSERT_FALSE(a.empty());
+    EXPECT_LT(mismatch(a, rightEnd(rtl, a.size())), 0.2);
+    EXPECT_GT(mismatch(a, leftEnd(rtl, a.size())), 0.5);
+    EXPECT_GT(mismatch(a, rightEnd(ltr, a.size())), 0.5);
+    EXPECT_NE(rtl, ltr);
+}
+
+TEST_F(TextRender, JapaneseHasEveryGlyph) {
+    FontLibrary& fonts = scene_.renderer().fonts();
+    TTF_Font* jp = fonts.open("NotoSansCJK-JP", kPixelSize);
+    ASSERT_NE(jp, nullptr);
+    using Metrics = std::tuple<int, int, int, int, int>;
+    const auto metrics = [&](char32_t c) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        TTF_GlyphMetrics32(jp, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance);
+        return Metrics{minx, maxx, miny, maxy, advance};
+    };
+    // A private-use code point no font here has: it draws the .notdef box.
+    const Metrics notdef = metrics(0x10FFFD);
+    ASSERT_EQ(TTF_GlyphIsProvided32(jp, 0x10FFFD), 0);
+    for (const char32_t c : Utf8::decode("脱出ゲーム")) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        EXPECT_NE(TTF_GlyphIsProvided32(jp, static_cast<Uint32>(c)), 0);
+        EXPECT_NE(metrics(c), notdef);
+    }
+    // Set in a Latin font, the text falls back to one with the glyphs and looks
+    // exactly as in the Japanese font.
+    const Surface inJapanese = paint("脱出ゲーム", "NotoSansCJK-JP");
+    const Surface inLatin = paint("脱出ゲーム", "NotoSans-Regular");
+    ASSERT_NE(inJapanese, nullptr);
+    ASSERT_NE(inLatin, nullptr);
+    EXPECT_GT(inkColumns(inJapanese.get()).size(), 4u * kPixelSize);
+    EXPECT_EQ(inkColumns(inJapanese.get()), inkColumns(inLatin.get()));
+}
+
+// The font a text is set in: its own, the language's when it names none, or a
+// stand-in when its own lacks glyphs.
+TEST_F(TextRender, FontFollowsTheTextAndTheLanguage) {
+    ASSERT_TRUE(TextPackage::load(std::filesystem::path(FW_SOURCE_ASSETS) / "text" / "text_package.json"));
+    struct Case {
+        const char* language;
+        const char* font;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en", "", "Open the door", "NotoSans-Regular"},
+        {"ja", "", "脱出ゲーム", "NotoSansCJK-JP"},
+        {"ko", "", "방탈출 게임", "NotoSansCJK-KR"},
+        {"zh-CN", "", "密室逃脱", "NotoSansCJK-SC"},
+        {"zh-TW", "", "密室逃脫", "NotoSansCJK-TC"},
+        {"ar", "", "مرحبا", "NotoNaskhArabic-Regular"},
+        {"en", "NotoSans-Regular", "مرحبا", "NotoNaskhArabic-Regular"},
+        {"ko", "NotoSans-Regular", "密室", "NotoSansCJK-KR"},  // the language's own face first
+        {"en", "NotoSans-Regular", "Привет", "NotoSans-Regular"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.text);
+        TextPackage::setLanguageCode(c.language);
+        TextRequest r;
+        r.text = c.text;
+        r.font = c.font;
+        r.pixelSize = 24;
+        EXPECT_EQ(painter_.fontFor(r), c.expected);
+    }
+    TextPackage::reset();
+}
+
+TEST_F(TextRender, FontIdsFindTheirFaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NotoSans-Regular", "Noto Sans"},        {"NotoSans-Bold", "Noto Sans"},
+        {"NotoNaskhArabic-Regular", "Noto Naskh Arabic"},
+        {"NotoSansCJK-JP", "Noto Sans CJK JP"}, {"NotoSansCJK-KR", "Noto Sans CJK KR"},
+        {"NotoSansCJK-SC", "Noto Sans CJK SC"}, {"NotoSansCJK-TC", "Noto Sans CJK TC"},
+    };
+    for (const auto& [id, family] : cases) {
+        SCOPED_TRACE(id);
+        TTF_Font* f = scene_.renderer().fonts().open(id, 20);
+        ASSERT_NE(f, nullptr);
+        EXPECT_STREQ(TTF_FontFaceFamilyName(f), family);
+    }
+    EXPECT_EQ(scene_.renderer().fonts().open("NoSuchFont-Regular", 20), nullptr);
+}
+
+// Alignment within the rectangle, and vertical centring.
+TEST(TextLayout, AlignsInItsRectangle) {
+    struct Case {
+        const char* alignment;
+        int minLeft, maxLeft;
+    };
+    const Case cases[] = {{"left", 0, 8}, {"center", 80, 100}, {"right", 170, 196}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        RenderScene scene(200, 100);
+        auto& text = scene.place("Text", 100, 50, 200, 100).addComponent<Text>();
+        text.text = "II";
+        text.font = "NotoSans-Regular";
+        text.fontSize = 30;
+        text.alignment = c.alignment;
+        scene.draw();
+        const test::Ink ink = scene.ink();
+        ASSERT_TRUE(ink.any());
+        EXPECT_GE(ink.left, c.minLeft);
+        EXPECT_LE(ink.left, c.maxLeft);
+        EXPECT_NEAR(ink.centreY(), 50, 3);
+    }
+}
+
+TEST(TextLayout, WrapsToTheWidthAndAtNewlines) {
+    RenderScene scene(300, 300);
+    auto& text = scene.place("Text", 150, 150, 200, 300).addComponent<Text>();
+    text.font = "NotoSans-Regular";
+    text.fontSize = 30;
+    text.text = "one two three four five six";
+    scene.draw();
+    const test::Ink wrapped = scene.ink();
+    EXPECT_LE(wrapped.width(), 200);
+    EXPECT_GT(wrapped.height(), 3 * 30);
+    text.text = "one\ntwo";
+    text.wrap = false;
+    scene.draw();
+    EXPECT_GT(scene.ink().height(), 50);
+}
+
+}  // namespace
+}  // namespace fw
