@@ -50,9 +50,10 @@ BENCHMARK(BM_GalleryFrame1080x1920)->Unit(benchmark::kMillisecond);
 void BM_FullScreenTextureCopy(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);
     fw::OffscreenTarget target(kWidth, kHeight);
-    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_RGBA8888,
+    // In the picture's own format and opaque: a straight copy.
+    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), fw::OffscreenTarget::pixelFormat(),
                                              SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0x5b3a29ffu);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0xff5b3a29u);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
     for (auto _ : state) {
         SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);

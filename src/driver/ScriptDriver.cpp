@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "driver/AudioSubjects.h"
+#include "driver/RoomLines.h"
 #include "driver/StateSubjects.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
@@ -125,6 +126,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreLines();
     installCoreSubjects();
     installAudioSubjects(*this);
+    installRoomLines(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;

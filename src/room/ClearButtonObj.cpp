@@ -35,8 +35,8 @@ std::string ClearButtonObj::storePageUrl(const std::string& host,
 void ClearButtonObj::onEnable() {
     m_OnButton = false;
     // No review request while a button is pressed or after back to the title.
-    reviewTimer_ = world().sequences().start(
-        &gameObject(), TimedSequence().wait(kReviewDelay).then([this] {
+    reviewTimer_ =
+        world().sequences().start(&gameObject(), TimedSequence().wait(kReviewDelay).then([this] {
             reviewTimer_ = 0;
             if (!m_OnButton) requestReview();
         }));

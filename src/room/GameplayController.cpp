@@ -58,7 +58,8 @@ Sprite GameplayController::GetItemImage(int n) const {
 }
 
 void GameplayController::sendToItemBar(const char* command, int arg) {
-    if (m_ItemObj != nullptr) world().sendTo(*m_ItemObj, internCommand(command), CommandArg::ofInt(arg));
+    if (m_ItemObj != nullptr)
+        world().sendTo(*m_ItemObj, internCommand(command), CommandArg::ofInt(arg));
 }
 
 void GameplayController::sendToItemBar(const char* command) {

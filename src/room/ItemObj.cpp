@@ -91,8 +91,8 @@ void ItemObj::showSlotPicture(int slot) {
     image->color = kShown;
     auto* game = world().findWithTag("GameController");
     auto* controller = game ? game->getComponent<GameplayController>() : nullptr;
-    image->sprite = controller ? controller->GetItemImage(barPictureIndex(App::itemTBL[slot]))
-                               : Sprite{};
+    image->sprite =
+        controller ? controller->GetItemImage(barPictureIndex(App::itemTBL[slot])) : Sprite{};
 }
 
 void ItemObj::hideSlotPicture(int slot) {

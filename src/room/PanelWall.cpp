@@ -66,7 +66,8 @@ const Template* PanelWall::templateFor(int screen) const {
 }
 
 void PanelWall::setHint(int hintId) const {
-    if (App::hintInfo[hintId] == Const::HintInfo::OFF) send("GameController", "SaveHintInfo", hintId);
+    if (App::hintInfo[hintId] == Const::HintInfo::OFF)
+        send("GameController", "SaveHintInfo", hintId);
 }
 
 }  // namespace fw

@@ -16,8 +16,8 @@ namespace fw {
 
 class PanelWall : public Component {
 public:
-    GameObject* m_CanvasParent = nullptr;   // registered as m_PanelWallNCanvasParent
-    std::vector<TemplateRef> m_ScreenObj;   // in the order of screenNumbers()
+    GameObject* m_CanvasParent = nullptr;  // registered as m_PanelWallNCanvasParent
+    std::vector<TemplateRef> m_ScreenObj;  // in the order of screenNumbers()
 
     // What a request opens in the current state.
     struct Choice {

@@ -10,7 +10,8 @@ using App = ApplicationController;
 }  // namespace
 
 const std::vector<int>& PanelWall1::screenList() {
-    static const std::vector<int> list = {100, 110, 111, 116, 117, 120, 130, 140, 150, 151, 160, 170, 180};
+    static const std::vector<int> list = {100, 110, 111, 116, 117, 120, 130,
+                                          140, 150, 151, 160, 170, 180};
     return list;
 }
 

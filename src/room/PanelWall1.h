@@ -1,7 +1,7 @@
 #pragma once
 
-// Wall 1 of the room (the cabinet, the dartboard, the sofa and the painting): its screens and which one a
-// request opens in the current state.
+// Wall 1 of the room (the cabinet, the dartboard, the sofa and the painting): its screens and which
+// one a request opens in the current state.
 
 #include <vector>
 

@@ -10,7 +10,9 @@ using App = ApplicationController;
 }  // namespace
 
 const std::vector<int>& PanelWall3::screenList() {
-    static const std::vector<int> list = {300, 310, 311, 312, 320, 321, 322, 323, 330, 340, 341, 342, 344, 350, 351, 352, 354, 360, 361, 370, 372, 373, 374, 380, 382, 390, 391};
+    static const std::vector<int> list = {300, 310, 311, 312, 320, 321, 322, 323, 330,
+                                          340, 341, 342, 344, 350, 351, 352, 354, 360,
+                                          361, 370, 372, 373, 374, 380, 382, 390, 391};
     return list;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Wall 3 of the room (the cupboard, the clock, the ball board and the door): its screens and which one a
-// request opens in the current state.
+// Wall 3 of the room (the cupboard, the clock, the ball board and the door): its screens and which
+// one a request opens in the current state.
 
 #include <vector>
 

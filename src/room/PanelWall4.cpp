@@ -10,7 +10,8 @@ using App = ApplicationController;
 }  // namespace
 
 const std::vector<int>& PanelWall4::screenList() {
-    static const std::vector<int> list = {400, 410, 420, 421, 430, 440, 441, 442, 450, 451, 453, 460, 470};
+    static const std::vector<int> list = {400, 410, 420, 421, 430, 440, 441,
+                                          442, 450, 451, 453, 460, 470};
     return list;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Wall 4 of the room (the chairs, the corner buttons, the niche dials and the memo): its screens and which one a
-// request opens in the current state.
+// Wall 4 of the room (the chairs, the corner buttons, the niche dials and the memo): its screens
+// and which one a request opens in the current state.
 
 #include <vector>
 

@@ -10,8 +10,13 @@ void BalanceTexture::show(RawImage* image, const std::string& noCoin, const std:
     if (image == nullptr) return;
     const std::string* names[] = {&noCoin, &oneCoin, &twoCoins, &threeCoins};
     const std::string& name = *names[Progress::balancePicture()];
-    // A name left empty leaves the picture empty.
-    image->texture = name.empty() ? std::string() : "screens/" + name;
+    // A bare name ("140") is a screen picture; a name with a folder is taken as it is.
+    // An empty name leaves the picture empty.
+    if (name.empty() || name.find('/') != std::string::npos) {
+        image->texture = name;
+    } else {
+        image->texture = "screens/" + name;
+    }
 }
 
 }  // namespace fw

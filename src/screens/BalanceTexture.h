@@ -1,7 +1,7 @@
 #pragma once
 
 // The balance pictures of screens 140 and 160 are picture resources chosen by
-// name; a name is an art path under "screens/".
+// name: "140" is the art file screens/140, "screens/140" names it in full.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // The coin in the compartment behind the ball board (wall 3).
 
 #include "screens/ItemSpotScreen.h"
+#include "state/Const.h"
 
 namespace fw {
 
@@ -14,6 +15,9 @@ public:
             .field("m_ItemImageObj", &Screen312::m_ItemImageObj)
             .handler<&Screen312::OnGetItemButton>("OnGetItemButton");
     }
+
+    // The coin that lies here unless the template names another item.
+    Screen312() { m_ItemNo = Const::Item::COIN2; }
 
     void OnGetItemButton() { PickUp(); }
 };

@@ -3,6 +3,7 @@
 // The six-digit box opened (wall 3), with the coin inside.
 
 #include "screens/ItemSpotScreen.h"
+#include "state/Const.h"
 
 namespace fw {
 
@@ -14,6 +15,9 @@ public:
             .field("m_ItemImageObj", &Screen323::m_ItemImageObj)
             .handler<&Screen323::OnGetItemButton>("OnGetItemButton");
     }
+
+    // The coin that lies here unless the template names another item.
+    Screen323() { m_ItemNo = Const::Item::COIN3; }
 
     void OnGetItemButton() { PickUp(); }
 };

@@ -16,7 +16,8 @@ void ScreenParts::setSprite(Image* image, const std::vector<Sprite>& sprites, in
 }
 
 void ScreenParts::setSprite(Image* image, const Sprite& sprite) {
-    if (image != nullptr) image->sprite = sprite;
+    // An empty name would draw a flat rectangle: keep the template's picture instead.
+    if (image != nullptr && !sprite.empty()) image->sprite = sprite;
 }
 
 void ScreenParts::setText(Text* text, const std::string& value) {

@@ -25,7 +25,8 @@ public:
         return list[static_cast<std::size_t>(index)];
     }
 
-    // Puts picture `index` of `sprites` on the image; nothing when either is missing.
+    // Puts picture `index` of `sprites` on the image; nothing when either is missing
+    // or the picture has no name.
     static void setSprite(Image* image, const std::vector<Sprite>& sprites, int index);
     static void setSprite(Image* image, const Sprite& sprite);
     static void setText(Text* text, const std::string& value);

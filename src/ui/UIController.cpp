@@ -36,7 +36,7 @@ bool eastAsianDevice() {
 // Engine and localisation parts that any board may carry besides its own component.
 bool isSupportingType(std::string_view name) {
     static const std::set<std::string_view> kSupporting = {
-        "Image",  "RawImage",    "Text",          "Button",         "Slider",      "CanvasScaler",
+        "Image",  "RawImage",    "Text",          "Button",         "Slider",     "CanvasScaler",
         "Camera", "AudioSource", "TextLocalizer", "ImageLocalizer", "PackageText"};
     return kSupporting.count(name) != 0;
 }
@@ -205,8 +205,8 @@ Vec3 UIController::closeUpPosition() {
     return {0.0f, App::onAspect34 ? 40.0f : 50.0f, 0.0f};
 }
 
-GameObject* UIController::openBoard(const TemplateRef& board, const char* what,
-                                    const char* command, Vec3 position) {
+GameObject* UIController::openBoard(const TemplateRef& board, const char* what, const char* command,
+                                    Vec3 position) {
     if (board.empty() || canvasParent == nullptr) {
         Log::write(std::string("ui: no template for the ") + what + " (" + command +
                    "); nothing opened");

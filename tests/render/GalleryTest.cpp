@@ -17,7 +17,8 @@ TEST(Gallery, LoadsAndDrawsWithoutProblems) {
     TemplateLibrary library(assets, ComponentRegistry::instance());
     Log::setEcho(false);
     Log::clear();
-    library.loadFolder("templates");  // other templates may need the game's components: not judged here
+    library.loadFolder(
+        "templates");  // other templates may need the game's components: not judged here
     const Template* gallery = library.find("Gallery");
     ASSERT_NE(gallery, nullptr);
     for (const auto& issue : library.issues()) {

@@ -22,9 +22,9 @@ bool near(Color32 c, int r, int g, int b, int tolerance = 3) {
 
 ::testing::AssertionResult looksLike(Color32 c, int r, int g, int b) {
     if (near(c, r, g, b)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel is (" << int(c.r) << ", " << int(c.g) << ", "
-                                         << int(c.b) << "), expected (" << r << ", " << g << ", " << b
-                                         << ")";
+    return ::testing::AssertionFailure()
+           << "pixel is (" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << "), expected ("
+           << r << ", " << g << ", " << b << ")";
 }
 
 const char* kWhiteSvg =
@@ -86,6 +86,33 @@ TEST(SceneRender, SvgIsRasterisedAtTheDrawnSize) {
         }
         EXPECT_LE(blurred, 1);
     }
+}
+
+// A picture growing frame after frame (a tween) is not rasterised anew every
+// frame; once its size settles it is made sharp at that size. Pictures no
+// longer drawn are let go.
+TEST(SceneRender, AnimatedSizesReuseTexturesUntilTheySettle) {
+    RenderScene scene(100, 100);
+    scene.writeArt("split.svg", kSplitSvg);
+    GameObject& o = scene.place("Split", 50, 50, 0, 0);
+    auto& image = o.addComponent<Image>();
+    image.sprite.name = "split.svg";
+    PictureCache& pictures = scene.renderer().pictures();
+    for (int size = 50; size <= 80; size += 2) {
+        o.setSize({static_cast<float>(size), static_cast<float>(size)});
+        scene.draw();
+    }
+    const std::size_t whileGrowing = pictures.textureCount();
+    EXPECT_LE(whileGrowing, 3u);
+    scene.draw();
+    EXPECT_EQ(pictures.textureCount(), whileGrowing + 1);
+    int blurred = 0;
+    for (int x = 10; x < 90; ++x) blurred += scene.at(x, 50).r > 10 && scene.at(x, 50).r < 245;
+    EXPECT_LE(blurred, 1);
+
+    image.setEnabled(false);
+    for (int frame = 0; frame < 400; ++frame) scene.renderer().draw(scene.world(), 100, 100);
+    EXPECT_EQ(pictures.textureCount(), 0u);
 }
 
 TEST(SceneRender, RotationTurnsCounterClockwise) {
@@ -202,6 +229,21 @@ TEST(SceneRender, SliderFillsUpToItsValue) {
     EXPECT_TRUE(looksLike(scene.at(80, 30), 0, 255, 0));
     EXPECT_TRUE(looksLike(scene.at(160, 30), 0, 0, 255));
     EXPECT_TRUE(looksLike(scene.at(160, 14), 0, 0, 0));  // the track is slimmer than the handle
+}
+
+// A new size makes a new picture; textures made before stay good for drawing.
+TEST(SceneRender, OffscreenTargetResizesAndKeepsItsTextures) {
+    RenderScene scene(40, 40);
+    scene.writeArt("white.svg", kWhiteSvg);
+    GameObject& o = scene.place("Panel", 20, 20, 40, 40);
+    o.addComponent<Image>().sprite.name = "white.svg";
+    scene.draw();
+    ASSERT_TRUE(scene.target().resize(80, 60));
+    scene.canvas().getComponent<CanvasScaler>()->referenceResolution = {80, 60};
+    scene.draw();
+    ASSERT_EQ(scene.target().pixels().size(), 80u * 60u);
+    EXPECT_TRUE(looksLike(scene.at(40, 30), 255, 255, 255));
+    EXPECT_TRUE(looksLike(scene.at(5, 30), 0, 0, 0));
 }
 
 TEST(SceneRender, MissingPictureIsReportedOnceAndDrawsNothing) {

@@ -33,7 +33,8 @@ std::vector<int> inkColumns(SDL_Surface* s) {
     std::vector<int> columns(static_cast<std::size_t>(s->w), 0);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
@@ -42,7 +43,8 @@ std::vector<int> inkColumns(SDL_Surface* s) {
     }
     SDL_UnlockSurface(s);
     const auto first = std::find_if(columns.begin(), columns.end(), [](int v) { return v > 0; });
-    const auto last = std::find_if(columns.rbegin(), columns.rend(), [](int v) { return v > 0; }).base();
+    const auto last =
+        std::find_if(columns.rbegin(), columns.rend(), [](int v) { return v > 0; }).base();
     return first < last ? std::vector<int>(first, last) : std::vector<int>{};
 }
 
@@ -87,7 +89,8 @@ TEST_F(TextRender, ArabicLettersJoin) {
         ASSERT_NE(s, nullptr);
         isolated += s->w;
     }
-    EXPECT_LT(joined->w, isolated * 4 / 5) << "joined " << joined->w << " px, letters alone " << isolated;
+    EXPECT_LT(joined->w, isolated * 4 / 5)
+        << "joined " << joined->w << " px, letters alone " << isolated;
 }
 
 // In "ابت" the alef comes first and joins nothing after it, so it keeps its
@@ -145,7 +148,8 @@ TEST_F(TextRender, JapaneseHasEveryGlyph) {
 // The font a text is set in: its own, the language's when it names none, or a
 // stand-in when its own lacks glyphs.
 TEST_F(TextRender, FontFollowsTheTextAndTheLanguage) {
-    ASSERT_TRUE(TextPackage::load(std::filesystem::path(FW_SOURCE_ASSETS) / "text" / "text_package.json"));
+    ASSERT_TRUE(
+        TextPackage::load(std::filesystem::path(FW_SOURCE_ASSETS) / "text" / "text_package.json"));
     struct Case {
         const char* language;
         const char* font;
@@ -177,10 +181,13 @@ TEST_F(TextRender, FontFollowsTheTextAndTheLanguage) {
 
 TEST_F(TextRender, FontIdsFindTheirFaces) {
     const std::pair<const char*, const char*> cases[] = {
-        {"NotoSans-Regular", "Noto Sans"},        {"NotoSans-Bold", "Noto Sans"},
+        {"NotoSans-Regular", "Noto Sans"},
+        {"NotoSans-Bold", "Noto Sans"},
         {"NotoNaskhArabic-Regular", "Noto Naskh Arabic"},
-        {"NotoSansCJK-JP", "Noto Sans CJK JP"}, {"NotoSansCJK-KR", "Noto Sans CJK KR"},
-        {"NotoSansCJK-SC", "Noto Sans CJK SC"}, {"NotoSansCJK-TC", "Noto Sans CJK TC"},
+        {"NotoSansCJK-JP", "Noto Sans CJK JP"},
+        {"NotoSansCJK-KR", "Noto Sans CJK KR"},
+        {"NotoSansCJK-SC", "Noto Sans CJK SC"},
+        {"NotoSansCJK-TC", "Noto Sans CJK TC"},
     };
     for (const auto& [id, family] : cases) {
         SCOPED_TRACE(id);

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "room/ItemRoom.h"
 
@@ -61,8 +64,9 @@ TEST_F(GameplayControllerTest, EventAndHintAreWrittenOnlyWhenTheyChange) {
 }
 
 TEST_F(GameplayControllerTest, StartTurnsSelectedAndZoomedItemsBackAndStartsTheMusicOnce) {
+    AudioDevice::setSoundDirectory(std::filesystem::path(FW_SOURCE_ASSETS) / "sounds");
     auto& music = world.createObject("Music").addComponent<AudioSource>();
-    music.setClip("music.wav");
+    music.setClip("music");
     music.setLoop(true);
     controller->m_AudioSource = &music;
     App::panelWallNo = 3;
@@ -77,10 +81,10 @@ TEST_F(GameplayControllerTest, StartTurnsSelectedAndZoomedItemsBackAndStartsTheM
     EXPECT_EQ(walls->localPosition(), (Vec3{-2000, 0, 0}));
     const auto lines = sent();
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
-              (std::vector<std::string>{"PanelWall1 GameStartInitProc", "PanelWall2 GameStartInitProc",
-                                        "PanelWall3 GameStartInitProc",
-                                        "PanelWall4 GameStartInitProc"}));
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin(), lines.begin() + 4),
+        (std::vector<std::string>{"PanelWall1 GameStartInitProc", "PanelWall2 GameStartInitProc",
+                                  "PanelWall3 GameStartInitProc", "PanelWall4 GameStartInitProc"}));
     EXPECT_EQ(count("ItemBar ClearFrameImage"), 1);
     EXPECT_TRUE(music.isPlaying());
     press(*controller, "StopMusic");

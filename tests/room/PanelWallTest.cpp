@@ -144,8 +144,8 @@ TEST_F(PanelWallTest, EveryRowOfEveryWall) {
         {4, 999, {}, 0, false, {}},
     };
     for (const auto& row : rows) {
-        const std::string what = "wall " + std::to_string(row.wall) + " request " +
-                                 std::to_string(row.requested);
+        const std::string what =
+            "wall " + std::to_string(row.wall) + " request " + std::to_string(row.requested);
         App::eventInfo.fill(0);
         for (int e : row.eventsOn) App::eventInfo[e] = Const::EventInfo::ON;
         App::hintScreenNo = 77;

@@ -80,7 +80,8 @@ protected:
         std::ofstream(scratch_.path() / "templates" / (name + ".json")) << body.dump();
     }
     TemplateLibrary& loadTemplates() {
-        library_ = std::make_unique<TemplateLibrary>(scratch_.path(), ComponentRegistry::instance());
+        library_ =
+            std::make_unique<TemplateLibrary>(scratch_.path(), ComponentRegistry::instance());
         library_->setArtChecker([](const std::string&) { return true; });
         EXPECT_TRUE(library_->loadFolder("templates"));
         for (const auto& issue : library_->issues()) ADD_FAILURE() << issue.toString();

@@ -20,8 +20,8 @@ TEST_F(ScreenBlocksTest, ItemSpotShowsOnlyWhatLiesThereAndGivesItOnce) {
         int state;
         bool shown;
     };
-    for (const Case c : {Case{Info::NO_ITEM, true}, Case{Info::GET_ITEM, false},
-                         Case{Info::DELETE_ITEM, false}}) {
+    for (const Case c :
+         {Case{Info::NO_ITEM, true}, Case{Info::GET_ITEM, false}, Case{Info::DELETE_ITEM, false}}) {
         App::itemInfo[Item::KEY1] = c.state;
         GameObject& spot = dormant("Spot");
         auto& get = spot.addComponent<ScreenGetItem>();

@@ -43,10 +43,14 @@ TEST_F(ZoomItemBoardTest, PictureForEachKindOfItem) {
         int coins;
         const char* picture;
     };
-    const Case cases[] = {{Item::COIN, 1, "item0"},          {Item::COIN, 2, "item11"},
-                          {Item::COIN, 3, "item12"},         {Item::COIN2, 1, "item10"},
-                          {Item::COIN3, 3, "item10"},        {Item::MEMO1, 0, "item14"},
-                          {Item::MEMO_AND_DARTS, 0, "item13"}, {Item::KEY1, 0, "item8"}};
+    const Case cases[] = {{Item::COIN, 1, "item0"},
+                          {Item::COIN, 2, "item11"},
+                          {Item::COIN, 3, "item12"},
+                          {Item::COIN2, 1, "item10"},
+                          {Item::COIN3, 3, "item10"},
+                          {Item::MEMO1, 0, "item14"},
+                          {Item::MEMO_AND_DARTS, 0, "item13"},
+                          {Item::KEY1, 0, "item8"}};
     for (const auto& c : cases) {
         App::itemCoinCount = c.coins;
         ZoomItemBoard& board = open(c.item);
@@ -69,10 +73,11 @@ TEST_F(ZoomItemBoardTest, ClosingTurnsBackOnlyTheFirstZoomedItem) {
     settle();
     EXPECT_EQ(App::itemInfo[Item::KEY1], Info::GET_ITEM);
     EXPECT_EQ(App::itemInfo[Item::MEMO_AND_DARTS], Info::ZOOM_ITEM);
-    EXPECT_EQ(sent(), (std::vector<std::string>{
-                          "AudioMixerController PlaySystemButtonTapSound", "MoveButton UnHideButton",
-                          "GameController SaveItemInfo", "GameController ClearItemFrame",
-                          "ItemBar ClearFrameImage", "UIController DispMenuButton"}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{"AudioMixerController PlaySystemButtonTapSound",
+                                        "MoveButton UnHideButton", "GameController SaveItemInfo",
+                                        "GameController ClearItemFrame", "ItemBar ClearFrameImage",
+                                        "UIController DispMenuButton"}));
     EXPECT_TRUE(arrowImage->enabled());
     EXPECT_EQ(world.findWithTag("ZoomItemBoard"), nullptr);
 }

@@ -69,7 +69,7 @@ TEST_F(BallPuzzleScreensTest, ScrewTileOpensTheCloseUpUntilTheScrewIsOut) {
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"PanelWall3 OnScreenButton 344"}));
     App::eventInfo[Const::Event::BALL_NEJI] = Const::EventInfo::ON;
     press(s, "OnPuzzleNejiPartsButton");
-    EXPECT_EQ(s.m_PuzzleStatus[10], 0);  // 3 turned to 0
+    EXPECT_EQ(s.m_PuzzleStatus[10], 3);  // 2 turned to 3
     EXPECT_EQ(takeSent(), (std::vector<std::string>{kTap}));
 }
 

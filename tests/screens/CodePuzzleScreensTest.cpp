@@ -63,6 +63,7 @@ TEST_F(CodePuzzleScreensTest, ChairsOpenAtRightBackLeftRightOnceTheClueIsSeen) {
     EXPECT_EQ(count(kUnlock), 0);
     press(s, "OnBackButton");
     EXPECT_EQ(sent().back(), "PanelWall4 OnScreenButton 400");
+    world.commandLog().mark();
 
     App::hintInfo[Const::Hint::SHIKAKE3] = Const::HintInfo::ON;
     press(s, "OnChairButton4", 4);
@@ -88,6 +89,7 @@ TEST_F(CodePuzzleScreensTest, CornersOpenOnTheSeventhPressOfOneFourThreeTwoOneTh
     press(s, presses[6]);
     EXPECT_EQ(takeSent(),
               (std::vector<std::string>{kTap, kUnlock, "GameController SaveEventInfo 8"}));
+    run(0.1f);  // the last flashes are over
     press(s, "OnLUButton");
     EXPECT_TRUE(sent().empty());
     EXPECT_FALSE(s.m_ButtonImageObj[Screen430::LU_BUTTON]->activeSelf());  // no flash either

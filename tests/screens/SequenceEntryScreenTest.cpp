@@ -132,8 +132,10 @@ TEST_F(SequenceEntryFamily, SolvesOnTheTapThatCompletesTheCombinationThenFreezes
                                                         std::to_string(row.backSolved)}));
         destroyScreen();
         EXPECT_EQ(*row.state, row.combination);
+        const bool usesMemo = !row.extra.empty();
+        EXPECT_EQ(App::itemInfo[Const::Item::MEMO1],
+                  usesMemo ? Const::ItemInfo::DELETE_ITEM : Const::ItemInfo::GET_ITEM);
     }
-    EXPECT_EQ(App::itemInfo[Const::Item::MEMO1], Const::ItemInfo::DELETE_ITEM);
 }
 
 TEST_F(SequenceEntryScreenTest, NineWrapsToZeroAndTenTapsComeBack) {

@@ -102,6 +102,12 @@ TEST_F(Wall1ScreensTest, BalancePicturesFollowTheCoinsOnIt) {
         build();
         EXPECT_EQ(view.m_ScreenImage->texture, c.view);
         destroyScreen();
+        auto& named = beginScreen<Screen140>();  // a template may name the picture in full
+        named.m_ScreenImage = &child("Picture").addComponent<RawImage>();
+        named.m_Tenbin0 = named.m_Tenbin1 = named.m_Tenbin3 = "screens/140";
+        build();
+        EXPECT_EQ(named.m_ScreenImage->texture, "screens/140");
+        destroyScreen();
         EXPECT_EQ(openBalance().m_ScreenImage->texture, c.closeUp);
         destroyScreen();
         auto& wall = beginScreen<Screen100>();

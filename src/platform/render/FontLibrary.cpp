@@ -24,8 +24,8 @@ struct KnownFont {
 // The CJK collection holds JP, KR, SC, TC, HK in that order (fc-query).
 constexpr const char* kCjkCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr KnownFont kKnownFonts[] = {
-    {"NotoSans-Regular", "Noto Sans", "Regular", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-     0},
+    {"NotoSans-Regular", "Noto Sans", "Regular",
+     "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
     {"NotoSans-Bold", "Noto Sans", "Bold", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 0},
     {"NotoNaskhArabic-Regular", "Noto Naskh Arabic", "Regular",
      "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf", 0},
@@ -49,7 +49,8 @@ FontconfigUse& fontconfigUse() {
 
 bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
     });
 }
 
@@ -70,7 +71,8 @@ std::optional<FontFace> matchWithFontconfig(FcPattern* pattern) {
     if (match != nullptr) {
         bool familyMatches = family.empty();
         FcChar8* got = nullptr;
-        for (int i = 0; !familyMatches && FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch;
+        for (int i = 0;
+             !familyMatches && FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch;
              ++i) {
             familyMatches = sameName(family, reinterpret_cast<const char*>(got));
         }
@@ -109,7 +111,9 @@ std::optional<FontFace> findFace(const std::string& id) {
 
 }  // namespace
 
-FontLibrary::FontLibrary() { ++fontconfigUse().libraries; }
+FontLibrary::FontLibrary() {
+    ++fontconfigUse().libraries;
+}
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, open] : open_) TTF_CloseFont(open.font);
@@ -171,7 +175,8 @@ const std::vector<std::string>& FontLibrary::standInIds() {
 
 std::string FontLibrary::covering(const std::string& preferred, std::u32string_view text,
                                   int pixelSize) {
-    if (TTF_Font* f = open(preferred, pixelSize); f != nullptr && hasGlyphs(f, text)) return preferred;
+    if (TTF_Font* f = open(preferred, pixelSize); f != nullptr && hasGlyphs(f, text))
+        return preferred;
     std::vector<std::string> candidates;
     candidates.push_back(TextPackage::font());
     candidates.insert(candidates.end(), standInIds().begin(), standInIds().end());
@@ -188,9 +193,9 @@ std::string FontLibrary::covering(const std::string& preferred, std::u32string_v
 
 void FontLibrary::trim() {
     while (open_.size() > kKeepOpen) {
-        auto oldest = std::min_element(open_.begin(), open_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
+        auto oldest = std::min_element(
+            open_.begin(), open_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
         TTF_CloseFont(oldest->second.font);
         open_.erase(oldest);
     }

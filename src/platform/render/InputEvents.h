@@ -15,9 +15,9 @@ namespace fw {
 
 struct WindowCallbacks {
     std::function<void()> quit;
-    std::function<void(int, int)> resized;        // renderer output size in pixels
-    std::function<void(float, float)> tap;        // pixels, top-left origin
-    std::function<void()> texturesLost;           // the renderer dropped its textures
+    std::function<void(int, int)> resized;  // renderer output size in pixels
+    std::function<void(float, float)> tap;  // pixels, top-left origin
+    std::function<void()> texturesLost;     // the renderer dropped its textures
 };
 
 class InputEvents {

@@ -15,6 +15,10 @@ namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 }  // namespace
 
+std::uint32_t OffscreenTarget::pixelFormat() {
+    return kFormat;
+}
+
 OffscreenTarget::OffscreenTarget(int width, int height) {
     anchor_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat);
     if (anchor_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(anchor_);

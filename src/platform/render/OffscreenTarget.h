@@ -5,6 +5,7 @@
 // screenshot is what a window shows. Resizing makes a new picture; the
 // renderer, and every texture made for it, stay.
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The SDL pixel format of the picture.
+    static std::uint32_t pixelFormat();
 
     // Everything drawn so far, row by row from the top left.
     std::vector<Color32> pixels() const;
@@ -36,7 +39,8 @@ public:
     bool savePng(const std::filesystem::path& file) const;
 
 private:
-    SDL_Surface* anchor_ = nullptr;  // the software renderer needs a surface; it draws into picture_
+    SDL_Surface* anchor_ =
+        nullptr;  // the software renderer needs a surface; it draws into picture_
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* picture_ = nullptr;
     int width_ = 0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "platform/core/Log.h"
 
@@ -38,12 +39,14 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir)
 void PictureCache::fail(const std::string& name, Source& s, const std::string& why) {
     s.broken = true;
     const bool engineSvg = name.rfind(kEngineSvgPrefix, 0) == 0;
-    Log::write("render: picture \"" + (engineSvg ? name.substr(0, 48) + "..." : name) + "\" " + why);
+    Log::write("render: picture \"" + (engineSvg ? name.substr(0, 48) + "..." : name) + "\" " +
+               why);
 }
 
 void PictureCache::loadSource(const std::string& name, Source& s) {
     if (name.rfind(kEngineSvgPrefix, 0) == 0) {
-        const std::string_view svg = std::string_view(name).substr(std::string_view(kEngineSvgPrefix).size());
+        const std::string_view svg =
+            std::string_view(name).substr(std::string_view(kEngineSvgPrefix).size());
         s.bytes.assign(svg.begin(), svg.end());
         s.svg = true;
     } else {
@@ -92,7 +95,8 @@ std::string PictureCache::resourceFile(const std::string& resource) {
             }
         }
     }
-    if (found.empty()) Log::write("render: no picture resource \"" + resource + "\" (.svg or .png)");
+    if (found.empty())
+        Log::write("render: no picture resource \"" + resource + "\" (.svg or .png)");
     resourceFiles_[resource] = found;
     return found;
 }
@@ -222,8 +226,12 @@ SDL_Texture* PictureCache::upload(const Key& key, Source& s, SDL_Surface* surfac
     return t;
 }
 
-void PictureCache::endFrame() { textures_.endFrame(); }
+void PictureCache::endFrame() {
+    textures_.endFrame();
+}
 
-void PictureCache::releaseTextures() { textures_.clear(); }
+void PictureCache::releaseTextures() {
+    textures_.clear();
+}
 
 }  // namespace fw

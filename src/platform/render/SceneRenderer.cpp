@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-int pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+int pixels(float v) {
+    return std::max(1, static_cast<int>(std::lround(v)));
+}
 
 // Unrotated pictures land on whole pixels, so a texture made at the drawn size
 // maps one to one.
@@ -34,7 +37,9 @@ SDL_FRect snapped(const PixelRect& r) {
             static_cast<float>(pixels(r.h))};
 }
 
-SDL_FRect unsnapped(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_FRect unsnapped(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst, Color32 tint,
                  float rotation, SDL_RendererFlip flip) {
@@ -61,8 +66,8 @@ void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color32 c, float rotat
     const float cy = r.y + r.h / 2.0f;
     const SDL_Color color{c.r, c.g, c.b, c.a};
     SDL_Vertex v[4];
-    const float corners[4][2] = {{-r.w / 2, -r.h / 2}, {r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2},
-                                 {-r.w / 2, r.h / 2}};
+    const float corners[4][2] = {
+        {-r.w / 2, -r.h / 2}, {r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, {-r.w / 2, r.h / 2}};
     for (int i = 0; i < 4; ++i) {
         const float dx = corners[i][0];
         const float dy = corners[i][1];
@@ -91,7 +96,9 @@ SDL_RendererFlip mirroring(const GameObject& object) {
     return static_cast<SDL_RendererFlip>(flip);
 }
 
-std::string number(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+std::string number(float v) {
+    return std::to_string(static_cast<int>(std::lround(v)));
+}
 
 // A white bar with round ends, w x h pixels (tinted when drawn).
 std::string roundedBarSvg(int w, int h) {
@@ -105,7 +112,8 @@ std::string roundedBarSvg(int w, int h) {
 // A white disc with a soft dark rim, so a light handle still shows on a light track.
 const std::string& handleSvg() {
     static const std::string svg =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 "
+        "64\">"
         "<circle cx=\"32\" cy=\"32\" r=\"30\" fill=\"#fff\" stroke=\"#000\" stroke-opacity=\"0.3\" "
         "stroke-width=\"3\"/></svg>";
     return svg;
@@ -137,7 +145,8 @@ void SceneRenderer::draw(World& world, int screenW, int screenH) {
 
     GameObject& root = world.root();
     const float scale = CanvasMapping::defaultScale(screenW_);
-    for (std::size_t i = 0; i < root.childCount(); ++i) drawTree(*root.child(i), scale, std::nullopt);
+    for (std::size_t i = 0; i < root.childCount(); ++i)
+        drawTree(*root.child(i), scale, std::nullopt);
 
     useClip(std::nullopt);
     pictures_->endFrame();
@@ -146,13 +155,17 @@ void SceneRenderer::draw(World& world, int screenW, int screenH) {
 
 void SceneRenderer::clearWithCameras(World& world, float screenW, float screenH) {
     std::vector<const Camera*> clearing;
-    world.forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
+    const std::function<void(const GameObject&)> collect = [&](const GameObject& o) {
+        if (!o.activeSelf() || o.destroyed()) return;
         for (const auto& c : o.components()) {
             const auto* camera = dynamic_cast<const Camera*>(c.get());
-            if (camera != nullptr && camera->clearOnly && camera->enabled()) clearing.push_back(camera);
+            if (camera != nullptr && camera->clearOnly && camera->enabled()) {
+                clearing.push_back(camera);
+            }
         }
-    });
+        for (std::size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i));
+    };
+    collect(world.root());
     std::stable_sort(clearing.begin(), clearing.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* camera : clearing) {
@@ -215,7 +228,8 @@ void SceneRenderer::drawTree(GameObject& object, float scale, std::optional<Pixe
     for (std::size_t i = 0; i < object.childCount(); ++i) drawTree(*object.child(i), scale, clip);
 }
 
-void SceneRenderer::drawImage(const Image& image, const GameObject& object, const CanvasMapping& map) {
+void SceneRenderer::drawImage(const Image& image, const GameObject& object,
+                              const CanvasMapping& map) {
     if (image.color.a == 0) return;
     PixelRect rect = map.toPixels(object.worldRect());
     if (!onScreen(rect, image.rotation)) return;
@@ -240,13 +254,15 @@ void SceneRenderer::drawRawImage(const RawImage& image, const GameObject& object
     const std::string file = pictures_->resourceFile(image.texture);
     if (file.empty()) return;
     SDL_Texture* texture = pictures_->texture(file, pixels(rect.w), pixels(rect.h));
-    if (texture != nullptr) drawTexture(renderer_, texture, rect, image.color, 0.0f, mirroring(object));
+    if (texture != nullptr)
+        drawTexture(renderer_, texture, rect, image.color, 0.0f, mirroring(object));
 }
 
 void SceneRenderer::drawText(const Text& text, const GameObject& object, const CanvasMapping& map) {
     if (text.text.empty() || text.color.a == 0) return;
     const PixelRect rect = map.toPixels(object.worldRect());
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * map.scale()));
+    const int pixelSize =
+        static_cast<int>(std::lround(static_cast<float>(text.fontSize) * map.scale()));
     if (pixelSize < 1) return;
     TextRequest request;
     request.text = text.text;
@@ -257,13 +273,18 @@ void SceneRenderer::drawText(const Text& text, const GameObject& object, const C
     request.align = TextPainter::alignFromName(text.alignment);
     const TextPainter::Painted painted = texts_->paint(request);
     if (painted.texture == nullptr) return;
-    const auto w = static_cast<float>(painted.w);
-    const auto h = static_cast<float>(painted.h);
-    float x = rect.x + (rect.w - w) / 2.0f;
+    // The laid-out box is placed by the alignment and centred vertically; the
+    // inked part sits inside it.
+    const auto boxW = static_cast<float>(painted.boxW);
+    float x = rect.x + (rect.w - boxW) / 2.0f;
     if (request.align == TextAlign::Left) x = rect.x;
-    if (request.align == TextAlign::Right) x = rect.right() - w;
-    const PixelRect dst{x, rect.y + (rect.h - h) / 2.0f, w, h};
-    if (onScreen(dst, 0.0f)) drawTexture(renderer_, painted.texture, dst, text.color, 0.0f, SDL_FLIP_NONE);
+    if (request.align == TextAlign::Right) x = rect.right() - boxW;
+    const float y = rect.y + (rect.h - static_cast<float>(painted.boxH)) / 2.0f;
+    const PixelRect dst{std::round(x) + static_cast<float>(painted.x),
+                        std::round(y) + static_cast<float>(painted.y),
+                        static_cast<float>(painted.w), static_cast<float>(painted.h)};
+    if (onScreen(dst, 0.0f))
+        drawTexture(renderer_, painted.texture, dst, text.color, 0.0f, SDL_FLIP_NONE);
 }
 
 void SceneRenderer::drawSlider(const Slider& slider, const GameObject& object,
@@ -271,7 +292,8 @@ void SceneRenderer::drawSlider(const Slider& slider, const GameObject& object,
     const PixelRect rect = map.toPixels(object.worldRect());
     if (!onScreen(rect, 0.0f)) return;
     const float range = slider.maxValue - slider.minValue;
-    const float t = range != 0.0f ? std::clamp((slider.value - slider.minValue) / range, 0.0f, 1.0f) : 0.0f;
+    const float t =
+        range != 0.0f ? std::clamp((slider.value - slider.minValue) / range, 0.0f, 1.0f) : 0.0f;
     // The handle is as tall as the slider and travels inside it; the track is a
     // slimmer bar through the middle, filled up to the handle.
     const float handle = std::min(rect.h, rect.w);
@@ -284,15 +306,16 @@ void SceneRenderer::drawSlider(const Slider& slider, const GameObject& object,
     const auto bar = [&](const PixelRect& r, Color32 color) {
         if (color.a == 0) return;
         const SDL_FRect s = snapped(r);
-        SDL_Texture* texture = pictures_->textureFromSvg(
-            roundedBarSvg(static_cast<int>(s.w), static_cast<int>(s.h)), static_cast<int>(s.w),
-            static_cast<int>(s.h));
+        SDL_Texture* texture =
+            pictures_->textureFromSvg(roundedBarSvg(static_cast<int>(s.w), static_cast<int>(s.h)),
+                                      static_cast<int>(s.w), static_cast<int>(s.h));
         if (texture != nullptr) drawTexture(renderer_, texture, r, color, 0.0f, SDL_FLIP_NONE);
     };
     bar(track, slider.color);
     bar(fill, slider.fillColor);
     if (slider.handleColor.a == 0) return;
-    if (SDL_Texture* texture = pictures_->textureFromSvg(handleSvg(), pixels(handle), pixels(handle))) {
+    if (SDL_Texture* texture =
+            pictures_->textureFromSvg(handleSvg(), pixels(handle), pixels(handle))) {
         drawTexture(renderer_, texture, knob, slider.handleColor, 0.0f, SDL_FLIP_NONE);
     }
 }

@@ -58,7 +58,7 @@ private:
     std::unique_ptr<TextPainter> texts_;
     float screenW_ = 0.0f;
     float screenH_ = 0.0f;
-    PixelRect visible_;                   // the screen, cut by the current clip
+    PixelRect visible_;                    // the screen, cut by the current clip
     std::optional<PixelRect> activeClip_;  // what the renderer clips to now
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/render/TextScript.h"
 #include "platform/render/Utf8.h"
@@ -17,7 +19,8 @@ constexpr const char* kLastResortFont = "NotoSans-Regular";
 
 std::string boldOf(const std::string& id) {
     const std::string regular = "-Regular";
-    if (id.size() <= regular.size() || id.compare(id.size() - regular.size(), regular.size(), regular) != 0) {
+    if (id.size() <= regular.size() ||
+        id.compare(id.size() - regular.size(), regular.size(), regular) != 0) {
         return {};
     }
     return id.substr(0, id.size() - regular.size()) + "-Bold";
@@ -46,9 +49,10 @@ SDL_Surface* TextPainter::render(const TextRequest& request) {
     std::string id = fontFor(request);
     bool syntheticBold = request.bold;
     if (request.bold) {
+        // A bold face of the family when there is one with every glyph; else emboldened.
         const std::string bold = boldOf(id);
-        if (!bold.empty() && fonts_.open(bold, request.pixelSize) != nullptr &&
-            FontLibrary::hasGlyphs(fonts_.open(bold, request.pixelSize), codePoints)) {
+        TTF_Font* boldFont = bold.empty() ? nullptr : fonts_.open(bold, request.pixelSize);
+        if (boldFont != nullptr && FontLibrary::hasGlyphs(boldFont, codePoints)) {
             id = bold;
             syntheticBold = false;
         }
@@ -57,9 +61,9 @@ SDL_Surface* TextPainter::render(const TextRequest& request) {
     if (font == nullptr) return nullptr;
 
     const TextScript script = TextScript::of(codePoints);
-    const bool shaped =
-        TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR) == 0 &&
-        TTF_SetFontScriptName(font, script.tag) == 0;
+    const bool shaped = TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL
+                                                                      : TTF_DIRECTION_LTR) == 0 &&
+                        TTF_SetFontScriptName(font, script.tag) == 0;
     if (!shaped && !reportedNoShaping_) {
         reportedNoShaping_ = true;
         Log::write("render: SDL_ttf has no HarfBuzz; Arabic letters will not join");
@@ -75,28 +79,75 @@ SDL_Surface* TextPainter::render(const TextRequest& request) {
     return surface;
 }
 
+namespace {
+
+// The smallest rectangle holding every pixel with some coverage.
+SDL_Rect inkedArea(SDL_Surface* s) {
+    int left = s->w;
+    int right = -1;
+    int top = s->h;
+    int bottom = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & s->format->Amask) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    SDL_UnlockSurface(s);
+    if (right < left) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
 TextPainter::Painted TextPainter::paint(const TextRequest& request) {
-    if (auto* e = textures_.find(request)) return {e->texture, e->w, e->h};
-    SDL_Surface* surface = render(request);
-    SDL_Texture* texture = nullptr;
-    int w = 0;
-    int h = 0;
-    if (surface != nullptr) {
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        w = surface->w;
-        h = surface->h;
+    if (auto* e = textures_.find(request)) {
+        const Placement& p = e->extra;
+        return {e->texture, p.x, p.y, e->w, e->h, p.boxW, p.boxH};
+    }
+    Painted painted;
+    if (SDL_Surface* surface = render(request)) {
+        painted.boxW = surface->w;
+        painted.boxH = surface->h;
+        const SDL_Rect ink = inkedArea(surface);
+        SDL_Surface* inked =
+            ink.w > 0 ? SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, surface->format->format)
+                      : nullptr;
+        if (inked != nullptr) {
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+            SDL_Rect from = ink;
+            SDL_BlitSurface(surface, &from, inked, nullptr);
+            painted.texture = SDL_CreateTextureFromSurface(renderer_, inked);
+            SDL_FreeSurface(inked);
+        }
         SDL_FreeSurface(surface);
-        if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (painted.texture != nullptr) {
+            SDL_SetTextureBlendMode(painted.texture, SDL_BLENDMODE_BLEND);
+            painted.x = ink.x;
+            painted.y = ink.y;
+            painted.w = ink.w;
+            painted.h = ink.h;
+        }
     }
     // Texts that show nothing are kept too, so they are not shaped every frame.
-    if (texture == nullptr) w = h = 0;
-    textures_.insert(request, texture, w, h);
-    return {texture, w, h};
+    textures_.insert(request, painted.texture, painted.w, painted.h,
+                     Placement{painted.x, painted.y, painted.boxW, painted.boxH});
+    return painted;
 }
 
 void TextPainter::endFrame() {
     textures_.endFrame();
     fonts_.trim();
+}
+
+void TextPainter::releaseTextures() {
+    textures_.clear();
 }
 
 }  // namespace fw

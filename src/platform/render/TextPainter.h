@@ -30,10 +30,17 @@ struct TextRequest {
 
 class TextPainter {
 public:
+    // The laid-out text is boxW x boxH pixels (lines aligned inside it); the
+    // texture holds only its inked part, w x h at (x, y) in that box, so
+    // drawing does not blend empty pixels.
     struct Painted {
         SDL_Texture* texture = nullptr;  // nullptr: nothing to draw
+        int x = 0;
+        int y = 0;
         int w = 0;
         int h = 0;
+        int boxW = 0;
+        int boxH = 0;
     };
 
     TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -48,15 +55,22 @@ public:
     std::string fontFor(const TextRequest& request);
 
     void endFrame();
-    void releaseTextures() { textures_.clear(); }
+    void releaseTextures();
     std::size_t textureCount() const { return textures_.size(); }
 
     static TextAlign alignFromName(const std::string& name);
 
 private:
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int boxW = 0;
+        int boxH = 0;
+    };
+
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    TextureCache<TextRequest> textures_;
+    TextureCache<TextRequest, Placement> textures_;
     bool reportedNoShaping_ = false;
 };
 

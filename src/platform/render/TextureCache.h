@@ -9,10 +9,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 namespace fw {
 
-template <class Key>
+struct NoExtra {};
+
+// Extra: what the owner keeps beside each texture.
+template <class Key, class Extra = NoExtra>
 class TextureCache {
 public:
     struct Entry {
@@ -20,6 +24,7 @@ public:
         int w = 0;
         int h = 0;
         std::uint64_t lastFrame = 0;
+        Extra extra{};
         std::size_t bytes() const { return static_cast<std::size_t>(w) * h * 4; }
     };
 
@@ -37,11 +42,11 @@ public:
         return &it->second;
     }
     // Takes ownership of the texture.
-    Entry& insert(const Key& key, SDL_Texture* texture, int w, int h) {
+    Entry& insert(const Key& key, SDL_Texture* texture, int w, int h, Extra extra = {}) {
         Entry& e = entries_[key];
         bytes_ -= e.bytes();
         if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
-        e = Entry{texture, w, h, frame_};
+        e = Entry{texture, w, h, frame_, std::move(extra)};
         bytes_ += e.bytes();
         return e;
     }

@@ -13,15 +13,16 @@ Window::Window(const WindowOptions& options) {
     // Touches are handled as touches; no mouse events made up from them or the reverse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height,
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         Log::write(std::string("render: no window: ") + SDL_GetError());
         return;
     }
     if (!options.software) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer_ == nullptr) {
             Log::write(std::string("render: no accelerated renderer (") + SDL_GetError() +
                        "), drawing in software");
@@ -66,7 +67,8 @@ void Window::pollEvents(const WindowCallbacks& callbacks) {
             if (!ok()) continue;
             updateSizes();
             if (callbacks.resized) callbacks.resized(pixelW_, pixelH_);
-        } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        } else if (event.type == SDL_RENDER_TARGETS_RESET ||
+                   event.type == SDL_RENDER_DEVICE_RESET) {
             if (callbacks.texturesLost) callbacks.texturesLost();
         } else {
             input_.handle(event, callbacks);
