@@ -261,6 +261,17 @@ void installRoomLines(ScriptDriver& driver) {
         if (item < 0 || item >= Const::STATE_COUNT) throw MalformedLine{"select needs an item id"};
         return select(d, item);
     });
+    driver.addCommand("open", [](ScriptDriver& d, const ScriptDriver::Words& w) {
+        // A test helper: show any screen as it is, whatever the progress.
+        const int screen = number(w, "open");
+        PanelWall* wall = wallComponent(d.session().world(), screen / 100);
+        if (wall == nullptr || !wall->showScreenDirectly(screen)) {
+            return Result::fail("expected a screen template for " + std::to_string(screen) + ", found none");
+        }
+        if (Result r = turnTo(d, screen / 100); !r.ok) return r;
+        d.settle();
+        return Result::pass();
+    });
     driver.addSubject("screen.", [](ScriptDriver& d, const std::string& wall) -> std::optional<std::string> {
         return std::to_string(shownOn(d.session().world(), std::atoi(wall.c_str())));
     });

@@ -34,6 +34,17 @@ void PanelWall::openScreen(int n) {
     afterCreate(n, choice.screen);
 }
 
+bool PanelWall::showScreenDirectly(int screenNo) {
+    const Template* tpl = templateFor(screenNo);
+    if (tpl == nullptr || m_CanvasParent == nullptr) return false;
+    clearScreens();
+    GameObject* screen = world().instantiate(*tpl, m_CanvasParent);
+    screen->setLocalPosition({0.0f, 0.0f, 0.0f});
+    shown_ = screen;
+    shownNo_ = screenNo;
+    return true;
+}
+
 void PanelWall::openBaseScreen() {
     openScreen(wallNo() * 100);
 }

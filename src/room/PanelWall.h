@@ -33,6 +33,9 @@ public:
 
     // The screen shown now, 0 for none.
     int currentScreenNo() const;
+    // Shows a screen of this wall as it is, without the table or its extra
+    // steps (contact sheets and screenshots of any screen in any state).
+    bool showScreenDirectly(int screen);
 
 protected:
     template <class T>

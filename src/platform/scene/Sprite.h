@@ -1,8 +1,8 @@
 #pragma once
 
 // A picture by its art file name (relative to assets/art). The renderer turns
-// it into a texture at the pixel size it is drawn at; an empty name draws
-// nothing.
+// it into a texture at the pixel size it is drawn at; an Image with an empty
+// name draws a flat rectangle of its colour.
 
 #include <string>
 
