@@ -315,6 +315,19 @@ void ScriptDriver::installCoreSubjects() {
                        return "error: " + spec + " refers to nothing";
                    return std::string(objects[i]->activeInHierarchy() ? "true" : "false");
                });
+    addSubject("pixel ", [](ScriptDriver& d, const std::string& at) -> std::optional<std::string> {
+        // "pixel X Y": the colour of the last drawn frame (draw or screenshot) at pixel X, Y.
+        if (!d.screen_) return std::string("error: nothing drawn yet (use draw)");
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(at.c_str(), "%d %d", &x, &y) != 2) return std::string("error: pixel needs X Y");
+        if (x < 0 || y < 0 || x >= d.screen_->target.width() || y >= d.screen_->target.height()) {
+            return std::string("error: outside the screen");
+        }
+        const Color32 c = d.screen_->target.pixel(x, y);
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+               std::to_string(c.a);
+    });
     addSubject("text ", [](ScriptDriver& d, const std::string& spec) -> std::optional<std::string> {
         FieldRef ref = findField(d.session().world(), spec);
         if (ref.component == nullptr) return "error: " + ref.problem;
