@@ -23,6 +23,11 @@ int main(int argc, char** argv) {
     if (!session.boot()) return 1;
     if (options.script.empty()) return 0;
     fw::ScriptDriver driver(session);
-    if (options.script == "-") return driver.runInteractive(std::cin, std::cout);
-    return driver.runFile(options.script, std::cout, std::cerr);
+    const int code = options.script == "-" ? driver.runInteractive(std::cin, std::cout)
+                                           : driver.runFile(options.script, std::cout, std::cerr);
+    if (options.stats) {
+        std::cerr << "stats: frames " << session.world().frame() << ", game time "
+                  << session.world().time() << " s\n";
+    }
+    return code;
 }

@@ -26,6 +26,8 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string& error)
             o.headless = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--software") {
             o.softwareRenderer = true;
         } else if (a == "--gallery") {

@@ -21,6 +21,7 @@ struct GameOptions {
     std::string script;          // --script FILE, "-" for standard input
     std::string scene = "Main";  // --gallery switches to the gallery template
     bool softwareRenderer = false;
+    bool stats = false;  // --stats: print the frames and game time a headless run covered
 };
 
 // Parses argv; returns false with a message in error for a bad command line.

@@ -269,7 +269,7 @@ void installRoomLines(ScriptDriver& driver) {
             return Result::fail("expected a screen template for " + std::to_string(screen) + ", found none");
         }
         if (Result r = turnTo(d, screen / 100); !r.ok) return r;
-        d.settle();
+        d.advance(GameSession::kFixedFrame);  // its first frame, not its animations
         return Result::pass();
     });
     driver.addSubject("screen.", [](ScriptDriver& d, const std::string& wall) -> std::optional<std::string> {

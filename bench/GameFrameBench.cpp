@@ -1,0 +1,99 @@
+// One frame of the game itself: logic and tweens without drawing (against the
+// 16.7 ms a 60 Hz frame has), and drawing the busiest screen with the software
+// renderer against copying one full-screen texture, in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/GameOptions.h"
+#include "app/GameSession.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/RenderServices.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/World.h"
+#include "room/PanelWall.h"
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+constexpr int kBusiestScreen = 340;  // the ball board: seventeen tiles, pieces, screw, ball
+
+struct Game {
+    fw::GameSession session;
+    explicit Game(const std::filesystem::path& store) : session(options(store)) {
+        session.boot();
+        session.world().send("UIController", "DispGamePlay");
+        session.step(fw::GameSession::kFixedFrame);
+        if (auto* wall = session.world().findWithTag("PanelWall3")) {
+            if (auto* w = wall->getComponent<fw::PanelWall>()) w->showScreenDirectly(kBusiestScreen);
+        }
+        session.world().send("GameController", "RightButtonProc");
+        session.world().send("GameController", "RightButtonProc");
+        session.step(fw::GameSession::kFixedFrame);
+        session.world().commandLog().setRecording(false);
+    }
+    static fw::GameOptions options(const std::filesystem::path& store) {
+        fw::GameOptions o;
+        o.headless = true;
+        o.assetsDir = fw::defaultAssetsDir();
+        o.storeDir = store;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.systemLanguage = "en";
+        o.settings["setNoAds"] = "true";
+        return o;
+    }
+};
+
+std::filesystem::path scratchStore() {
+    auto dir = std::filesystem::temp_directory_path() / "fw_frame_bench";
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+void BM_GameLogicFrame(benchmark::State& state) {
+    Game game(scratchStore());
+    // Keep a punch running so tweens are part of the frame.
+    auto* root = game.session.world().findWithTag("UIController");
+    for (auto _ : state) {
+        if (root && !game.session.world().busy()) {
+            game.session.world().tweens().punchScale(*root, {0.1f, 0.1f, 0.1f}, 0.2f, 1, 0.0f);
+        }
+        game.session.step(fw::GameSession::kFixedFrame);
+    }
+}
+BENCHMARK(BM_GameLogicFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BusiestScreenFrame(benchmark::State& state) {
+    fw::RenderServices services(fw::RenderServices::Mode::Headless);
+    Game game(scratchStore());
+    fw::OffscreenTarget target(kWidth, kHeight);
+    fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
+    renderer.draw(game.session.world(), kWidth, kHeight);  // warm the picture caches
+    for (auto _ : state) {
+        renderer.draw(game.session.world(), kWidth, kHeight);
+        SDL_RenderFlush(target.renderer());
+    }
+}
+BENCHMARK(BM_BusiestScreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FullScreenCopy(benchmark::State& state) {
+    fw::RenderServices services(fw::RenderServices::Mode::Headless);
+    fw::OffscreenTarget target(kWidth, kHeight);
+    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+    for (auto _ : state) {
+        SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
+        SDL_RenderFlush(target.renderer());
+    }
+    SDL_DestroyTexture(texture);
+}
+BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

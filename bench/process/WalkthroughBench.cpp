@@ -1,0 +1,80 @@
+// The headless walkthrough: wall-clock time against the game time it covers
+// (how much faster than real time a script plays), and its peak memory.
+//
+//   bench_Walkthrough [runs]     (run from the build directory)
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    double wallSeconds = 0;
+    double gameSeconds = 0;
+    long peakKiB = 0;
+};
+
+Run runOnce(const std::string& game, const std::string& script) {
+    const auto store = std::filesystem::temp_directory_path() /
+                       ("fw_walkthrough_" + std::to_string(getpid()));
+    std::filesystem::remove_all(store);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) std::exit(1);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], 2);
+        close(pipeFds[0]);
+        std::freopen("/dev/null", "w", stdout);
+        execl(game.c_str(), game.c_str(), "--headless", "--stats", "--store", store.c_str(),
+              "--system-language", "en", "--setting", "setNoAds=true", "--script", script.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string err;
+    char buf[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    Run r;
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.peakKiB = usage.ru_maxrss;
+    const auto at = err.find("game time ");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
+        std::fprintf(stderr, "the walkthrough failed:\n%s\n", err.c_str());
+        std::exit(1);
+    }
+    r.gameSeconds = std::atof(err.c_str() + at + 10);
+    std::filesystem::remove_all(store);
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
+    const auto here = std::filesystem::path(argv[0]).parent_path();
+    const auto game = (here / ".." / "fourwalls").lexically_normal().string();
+    const auto script = std::filesystem::path(FW_SOURCE_DIR) / "tests" / "scripts" / "walkthrough.fws";
+    std::vector<Run> all;
+    for (int i = 0; i < runs; ++i) all.push_back(runOnce(game, script.string()));
+    std::sort(all.begin(), all.end(), [](const Run& a, const Run& b) { return a.wallSeconds < b.wallSeconds; });
+    const Run& m = all[all.size() / 2];
+    std::printf("walkthrough (median of %d): %.2f s wall clock for %.1f s of game time\n", runs, m.wallSeconds,
+                m.gameSeconds);
+    std::printf("faster than real time: %.0fx (target >= 100x); peak memory %ld KiB\n",
+                m.gameSeconds / m.wallSeconds, m.peakKiB);
+    return 0;
+}
