@@ -169,6 +169,9 @@ void ScriptDriver::settle() {
         session_.step(GameSession::kFixedFrame);
         t += GameSession::kFixedFrame;
     } while (session_.world().busy() && t < kSettleLimit);
+    // One more frame, so what the last action created or showed has run its
+    // first-frame set-up before the next line looks at it.
+    session_.step(GameSession::kFixedFrame);
 }
 
 std::vector<Button*> ScriptDriver::findButtons(const std::string& typeAndHandler,

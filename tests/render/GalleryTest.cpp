@@ -4,6 +4,7 @@
 #include <string>
 
 #include "RenderScene.h"
+#include "app/ComponentList.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Template.h"
 
@@ -12,13 +13,12 @@ namespace {
 
 // The showcase scene loads cleanly and every picture and font in it is there.
 TEST(Gallery, LoadsAndDrawsWithoutProblems) {
-    test::registerDrawnComponents();
+    registerAllComponents();  // the gallery's room camera keeps the game's aspect
     const std::filesystem::path assets = FW_SOURCE_ASSETS;
     TemplateLibrary library(assets, ComponentRegistry::instance());
     Log::setEcho(false);
     Log::clear();
-    library.loadFolder(
-        "templates");  // other templates may need the game's components: not judged here
+    library.loadFolder("templates");  // only the gallery's own file is judged here
     const Template* gallery = library.find("Gallery");
     ASSERT_NE(gallery, nullptr);
     for (const auto& issue : library.issues()) {
