@@ -214,12 +214,43 @@ SDL_Surface* PictureCache::rasteriseSvg(const Source& s, int w, int h) {
     return exact;
 }
 
+namespace {
+// Marks a texture whose every pixel is opaque (its user data points here).
+char opaqueMarker;
+
+bool everyPixelOpaque(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) {
+        return surface->format->Amask == 0;
+    }
+    if (SDL_LockSurface(surface) != 0) return false;
+    const Uint32 mask = surface->format->Amask;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+}  // namespace
+
+bool PictureCache::isOpaque(SDL_Texture* texture) {
+    return SDL_GetTextureUserData(texture) == &opaqueMarker;
+}
+
 SDL_Texture* PictureCache::upload(const Key& key, Source& s, SDL_Surface* surface) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     if (t == nullptr) {
         fail(key.name, s, std::string("cannot become a texture: ") + SDL_GetError());
         return nullptr;
     }
+    if (everyPixelOpaque(surface)) SDL_SetTextureUserData(t, &opaqueMarker);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     textures_.insert(key, t, surface->w, surface->h);

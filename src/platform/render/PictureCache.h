@@ -23,6 +23,8 @@ namespace fw {
 
 class PictureCache {
 public:
+    // Whether a texture made here has no transparent pixel.
+    static bool isOpaque(SDL_Texture* texture);
     struct Size {
         int w = 0;
         int h = 0;

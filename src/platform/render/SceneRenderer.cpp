@@ -45,6 +45,10 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& 
                  float rotation, SDL_RendererFlip flip) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    // Pictures without a transparent pixel, drawn unfaded and upright, are copied
+    // without blending: in software that is several times cheaper.
+    const bool opaque = PictureCache::isOpaque(texture) && tint.a == 255 && rotation == 0.0f;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect rect = rotation == 0.0f ? snapped(dst) : unsnapped(dst);
     // SDL turns clockwise on a y-down screen; the canvas counts counter-clockwise.
     SDL_RenderCopyExF(renderer, texture, nullptr, &rect, -rotation, nullptr, flip);
