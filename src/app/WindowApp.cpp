@@ -7,6 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/device/Platform.h"
+#include "platform/device/SdlWebOpener.h"
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
@@ -30,6 +31,7 @@ int runWindow(const GameOptions& given) {
         std::cerr << "fourwalls: no window could be opened (see the log above)\n";
         return 1;
     }
+    installSdlWebOpener();
     AudioDevice::setSoundDirectory(given.assetsDir / "sounds");
     AudioDevice::install(SdlAudioDevice::openOrSilent());
 
