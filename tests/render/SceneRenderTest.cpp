@@ -186,6 +186,32 @@ TEST(SceneRender, LaterObjectsDrawOnTopAndHiddenOnesNotAtAll) {
     EXPECT_TRUE(looksLike(scene.at(90, 90), 200, 0, 0));
 }
 
+// A picture with a see-through rim round an opaque middle, a steady tint and a
+// see-through panel over an opaque picture: drawn the same on the first frame
+// and once the renderer has made its faster copies of them.
+TEST(SceneRender, RimsTintsAndSeeThroughLayersDrawTheSameFrameAfterFrame) {
+    const char* framed =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect x="8" y="8" width="24" height="24" fill="#00f"/></svg>)";
+    RenderScene scene(120, 60);
+    scene.writeArt("framed.svg", framed);
+    scene.writeArt("white.svg", kWhiteSvg);
+    scene.place("Back", 60, 30, 120, 60).addComponent<Image>().color = {200, 0, 0, 255};
+    scene.place("Framed", 20, 20, 40, 40).addComponent<Image>().sprite.name = "framed.svg";
+    auto& tinted = scene.place("Tinted", 80, 20, 40, 40).addComponent<Image>();
+    tinted.sprite.name = "white.svg";
+    tinted.color = {0, 255, 0, 255};
+    scene.place("Veil", 60, 45, 120, 30).addComponent<Image>().color = {255, 255, 255, 128};
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        scene.draw();
+        EXPECT_TRUE(looksLike(scene.at(20, 20), 0, 0, 255));       // the opaque middle
+        EXPECT_TRUE(looksLike(scene.at(2, 2), 200, 0, 0));         // through the empty rim
+        EXPECT_TRUE(looksLike(scene.at(80, 20), 0, 255, 0));       // the tint
+        EXPECT_TRUE(looksLike(scene.at(100, 55), 228, 128, 128));  // the veil over the back
+        EXPECT_TRUE(looksLike(scene.at(80, 35), 128, 255, 128));   // the veil over the tint
+    }
+}
+
 TEST(SceneRender, CamerasClearBeneathAndClipTheirSubtree) {
     RenderScene scene(200, 200);
     Platform::device().screenWidth = 200;

@@ -1,4 +1,6 @@
 #include "platform/render/PictureCache.h"
+#include "platform/render/SolidArea.h"
+#include "platform/render/TextureFormat.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -125,6 +127,73 @@ SDL_Texture* PictureCache::texture(const std::string& name, int w, int h) {
     return svgTexture(name, *s, w, h);
 }
 
+namespace {
+Uint32 packed(SDL_Color c) {
+    return (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | Uint32{c.a};
+}
+
+// Multiplies every pixel by the tint, as drawing with colour and alpha
+// modulation would.
+void multiply(SDL_Surface* surface, SDL_Color tint) {
+    if (SDL_LockSurface(surface) != 0) return;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r = 0;
+            Uint8 g = 0;
+            Uint8 b = 0;
+            Uint8 a = 0;
+            SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+            row[x] = SDL_MapRGBA(surface->format, static_cast<Uint8>(r * tint.r / 255),
+                                 static_cast<Uint8>(g * tint.g / 255),
+                                 static_cast<Uint8>(b * tint.b / 255),
+                                 static_cast<Uint8>(a * tint.a / 255));
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+}  // namespace
+
+SDL_Texture* PictureCache::tintedTexture(const std::string& name, int w, int h, SDL_Color tint) {
+    if (name.empty() || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+    const Key key{name, w, h, packed(tint)};
+    if (key.tint == kUntinted) return nullptr;
+    if (auto* e = textures_.find(key)) return e->texture;
+    const std::uint64_t frame = textures_.frame();
+    auto [asked, first] = tintAsked_.try_emplace(key, frame);
+    const bool steady = !first && asked->second + 1 == frame;
+    asked->second = frame;
+    if (!steady) return nullptr;
+    Source* s = source(name);
+    if (s == nullptr || !s->svg) return nullptr;  // pictures that are not SVG keep modulating
+    SDL_Surface* surface = rasteriseSvg(*s, w, h);
+    if (surface == nullptr) return nullptr;
+    multiply(surface, tint);
+    SDL_Texture* t = upload(key, *s, surface);
+    SDL_FreeSurface(surface);
+    return t;
+}
+
+SDL_Texture* PictureCache::colourPlate(SDL_Color colour, int w, int h) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+    const Key key{"colour plate", w, h, packed(colour)};
+    if (auto* e = textures_.find(key)) return e->texture;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t == nullptr) return nullptr;
+    const Uint32 pixel = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | Uint32{colour.b};
+    const std::vector<Uint32> row(static_cast<std::size_t>(w), pixel);
+    for (int y = 0; y < h; ++y) {
+        const SDL_Rect line{0, y, w, 1};
+        SDL_UpdateTexture(t, &line, row.data(), w * 4);
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    auto& entry = textures_.insert(key, t, w, h, SDL_Rect{0, 0, w, h});
+    SDL_SetTextureUserData(t, &entry.extra);
+    return t;
+}
+
 SDL_Texture* PictureCache::textureFromSvg(const std::string& svg, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     const std::string name = kEngineSvgPrefix + svg;
@@ -174,6 +243,7 @@ SDL_Texture* PictureCache::standIn(const std::string& keyName, Size wanted) {
     long bestScore = 0;
     textures_.visitFrom(Key{keyName, 0, 0}, [&](const Key& k, const auto&) {
         if (k.name != keyName) return false;
+        if (k.tint != kUntinted) return true;
         // Prefer the nearest size, a larger one over a smaller one.
         const long dw = k.w - wanted.w;
         const long dh = k.h - wanted.h;
@@ -214,55 +284,42 @@ SDL_Surface* PictureCache::rasteriseSvg(const Source& s, int w, int h) {
     return exact;
 }
 
-namespace {
-// Marks a texture whose every pixel is opaque (its user data points here).
-char opaqueMarker;
-
-bool everyPixelOpaque(SDL_Surface* surface) {
-    if (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0) {
-        return surface->format->Amask == 0;
-    }
-    if (SDL_LockSurface(surface) != 0) return false;
-    const Uint32 mask = surface->format->Amask;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & mask) != mask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
+SDL_Rect PictureCache::solidArea(SDL_Texture* texture) {
+    // A texture of this cache points at the solid area kept beside it.
+    const auto* solid = static_cast<const SDL_Rect*>(SDL_GetTextureUserData(texture));
+    return solid != nullptr ? *solid : SDL_Rect{0, 0, 0, 0};
 }
-}  // namespace
 
 bool PictureCache::isOpaque(SDL_Texture* texture) {
-    return SDL_GetTextureUserData(texture) == &opaqueMarker;
+    const SDL_Rect solid = solidArea(texture);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return solid.w > 0 && solid.x == 0 && solid.y == 0 && solid.w == w && solid.h == h;
 }
 
 SDL_Texture* PictureCache::upload(const Key& key, Source& s, SDL_Surface* surface) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* t = createNativeTexture(renderer_, surface);
     if (t == nullptr) {
         fail(key.name, s, std::string("cannot become a texture: ") + SDL_GetError());
         return nullptr;
     }
-    if (everyPixelOpaque(surface)) SDL_SetTextureUserData(t, &opaqueMarker);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_.insert(key, t, surface->w, surface->h);
+    auto& entry = textures_.insert(key, t, surface->w, surface->h, largestSolidArea(surface));
+    SDL_SetTextureUserData(t, &entry.extra);
     return t;
 }
 
 void PictureCache::endFrame() {
+    const std::uint64_t frame = textures_.frame();
+    std::erase_if(tintAsked_, [frame](const auto& asked) { return asked.second + 1 < frame; });
     textures_.endFrame();
 }
 
 void PictureCache::releaseTextures() {
     textures_.clear();
+    tintAsked_.clear();
 }
 
 }  // namespace fw

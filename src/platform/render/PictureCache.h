@@ -25,6 +25,9 @@ class PictureCache {
 public:
     // Whether a texture made here has no transparent pixel.
     static bool isOpaque(SDL_Texture* texture);
+    // The largest fully opaque rectangle of a texture made here (w == 0 when it
+    // has none, or the texture was made elsewhere).
+    static SDL_Rect solidArea(SDL_Texture* texture);
     struct Size {
         int w = 0;
         int h = 0;
@@ -40,6 +43,14 @@ public:
     std::optional<Size> naturalSize(const std::string& name);
     // A texture for drawing the picture at w x h pixels; nullptr when missing or broken.
     SDL_Texture* texture(const std::string& name, int w, int h);
+    // The picture with a steady tint multiplied into its pixels, so it draws
+    // without per-pixel modulation (several times dearer in software); nullptr
+    // until the same tint has been asked for two frames running, so a fade,
+    // which changes it every frame, keeps modulating the plain texture.
+    SDL_Texture* tintedTexture(const std::string& name, int w, int h, SDL_Color tint);
+    // An opaque w x h texture of one colour, without an alpha channel, so that
+    // laid on with an alpha it blends by that one value.
+    SDL_Texture* colourPlate(SDL_Color colour, int w, int h);
     // The same for SVG text made by the engine itself (keyed by the text).
     SDL_Texture* textureFromSvg(const std::string& svg, int w, int h);
     // The art file of a picture resource name: the name itself when it has an
@@ -54,10 +65,12 @@ public:
     static constexpr int kMaxSide = 4096;
 
 private:
+    static constexpr Uint32 kUntinted = 0xFFFFFFFFu;
     struct Key {
         std::string name;
         int w = 0;
         int h = 0;
+        Uint32 tint = kUntinted;  // RGBA multiplied into the pixels
         friend auto operator<=>(const Key&, const Key&) = default;
     };
     struct Source {
@@ -88,7 +101,9 @@ private:
     std::filesystem::path artDir_;
     std::map<std::string, Source> sources_;
     std::map<std::string, std::string> resourceFiles_;
-    TextureCache<Key> textures_;
+    TextureCache<Key, SDL_Rect> textures_;
+    std::map<Key, std::uint64_t> tintAsked_;  // the frame each tinted picture was last asked for //
+                                              // beside each texture: its solid area
 };
 
 }  // namespace fw

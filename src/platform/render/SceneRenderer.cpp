@@ -10,8 +10,10 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/CanvasMapping.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/Snapping.h"
 #include "platform/render/TextPainter.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasScaler.h"
@@ -23,63 +25,6 @@
 namespace fw {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
-
-int pixels(float v) {
-    return std::max(1, static_cast<int>(std::lround(v)));
-}
-
-// Unrotated pictures land on whole pixels, so a texture made at the drawn size
-// maps one to one.
-SDL_FRect snapped(const PixelRect& r) {
-    return {std::round(r.x), std::round(r.y), static_cast<float>(pixels(r.w)),
-            static_cast<float>(pixels(r.h))};
-}
-
-SDL_FRect unsnapped(const PixelRect& r) {
-    return {r.x, r.y, r.w, r.h};
-}
-
-void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst, Color32 tint,
-                 float rotation, SDL_RendererFlip flip) {
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    // Pictures without a transparent pixel, drawn unfaded and upright, are copied
-    // without blending: in software that is several times cheaper.
-    const bool opaque = PictureCache::isOpaque(texture) && tint.a == 255 && rotation == 0.0f;
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_FRect rect = rotation == 0.0f ? snapped(dst) : unsnapped(dst);
-    // SDL turns clockwise on a y-down screen; the canvas counts counter-clockwise.
-    SDL_RenderCopyExF(renderer, texture, nullptr, &rect, -rotation, nullptr, flip);
-}
-
-void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color32 c, float rotation) {
-    // Opaque fills skip blending, which in software costs ten times a plain fill.
-    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (rotation == 0.0f) {
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        const SDL_FRect rect = unsnapped(r);
-        SDL_RenderFillRectF(renderer, &rect);
-        return;
-    }
-    const float a = rotation * kPi / 180.0f;
-    const float cs = std::cos(a);
-    const float sn = std::sin(a);
-    const float cx = r.x + r.w / 2.0f;
-    const float cy = r.y + r.h / 2.0f;
-    const SDL_Color color{c.r, c.g, c.b, c.a};
-    SDL_Vertex v[4];
-    const float corners[4][2] = {
-        {-r.w / 2, -r.h / 2}, {r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, {-r.w / 2, r.h / 2}};
-    for (int i = 0; i < 4; ++i) {
-        const float dx = corners[i][0];
-        const float dy = corners[i][1];
-        v[i] = {{cx + dx * cs + dy * sn, cy - dx * sn + dy * cs}, color, {0.0f, 0.0f}};
-    }
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, nullptr, v, 4, order, 6);
-}
 
 // The biggest rectangle of the picture's shape inside r, centred.
 PixelRect letterboxed(const PixelRect& r, PictureCache::Size natural) {
@@ -129,7 +74,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path asset
     : renderer_(renderer),
       fonts_(std::make_unique<FontLibrary>()),
       pictures_(std::make_unique<PictureCache>(renderer, assetsDir / "art")),
-      texts_(std::make_unique<TextPainter>(renderer, *fonts_)) {}
+      texts_(std::make_unique<TextPainter>(renderer, *fonts_)),
+      drawList_(std::make_unique<DrawList>()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -141,10 +87,8 @@ void SceneRenderer::releaseTextures() {
 void SceneRenderer::draw(World& world, int screenW, int screenH) {
     screenW_ = static_cast<float>(screenW);
     screenH_ = static_cast<float>(screenH);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     activeClip_.reset();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    drawList_->fill({0.0f, 0.0f, screenW_, screenH_}, Color32{0, 0, 0, 255}, 0.0f, std::nullopt);
     clearWithCameras(world, screenW_, screenH_);
 
     GameObject& root = world.root();
@@ -153,6 +97,7 @@ void SceneRenderer::draw(World& world, int screenW, int screenH) {
         drawTree(*root.child(i), scale, std::nullopt);
 
     useClip(std::nullopt);
+    drawList_->execute(renderer_, screenW, screenH);
     pictures_->endFrame();
     texts_->endFrame();
 }
@@ -173,23 +118,14 @@ void SceneRenderer::clearWithCameras(World& world, float screenW, float screenH)
     std::stable_sort(clearing.begin(), clearing.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* camera : clearing) {
-        fillRect(renderer_, {0.0f, 0.0f, screenW, screenH}, camera->backgroundColor, 0.0f);
+        drawList_->fill({0.0f, 0.0f, screenW, screenH}, camera->backgroundColor, 0.0f,
+                        std::nullopt);
     }
 }
 
 void SceneRenderer::useClip(const std::optional<PixelRect>& clip) {
     visible_ = clip ? *clip : PixelRect{0.0f, 0.0f, screenW_, screenH_};
-    if (clip == activeClip_) return;
     activeClip_ = clip;
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const int x = static_cast<int>(std::lround(clip->x));
-    const int y = static_cast<int>(std::lround(clip->y));
-    const SDL_Rect r{x, y, static_cast<int>(std::lround(clip->right())) - x,
-                     static_cast<int>(std::lround(clip->bottom())) - y};
-    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 bool SceneRenderer::onScreen(const PixelRect& r, float rotation) const {
@@ -238,15 +174,36 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
     PixelRect rect = map.toPixels(object.worldRect());
     if (!onScreen(rect, image.rotation)) return;
     if (image.sprite.empty()) {
-        fillRect(renderer_, rect, image.color, image.rotation);
+        // In software a see-through fill blends at several times the cost of
+        // an opaque picture laid on with one alpha; upright ones are drawn so.
+        if (image.color.a < 255 && image.rotation == 0.0f) {
+            const SDL_FRect at = snapped(rect);
+            if (SDL_Texture* plate =
+                    pictures_->colourPlate({image.color.r, image.color.g, image.color.b, 255},
+                                           static_cast<int>(at.w), static_cast<int>(at.h))) {
+                drawList_->texture(plate, rect, Color32{255, 255, 255, image.color.a}, 0.0f,
+                                   SDL_FLIP_NONE, activeClip_);
+                return;
+            }
+        }
+        drawList_->fill(rect, image.color, image.rotation, activeClip_);
         return;
     }
     const auto natural = pictures_->naturalSize(image.sprite.name);
     if (!natural) return;
     if (image.preserveAspect) rect = letterboxed(rect, *natural);
-    SDL_Texture* texture = pictures_->texture(image.sprite.name, pixels(rect.w), pixels(rect.h));
+    const int w = wholePixels(rect.w);
+    const int h = wholePixels(rect.h);
+    Color32 tint = image.color;
+    SDL_Texture* texture = nullptr;
+    if (tint != Color32{}) {
+        texture =
+            pictures_->tintedTexture(image.sprite.name, w, h, {tint.r, tint.g, tint.b, tint.a});
+        if (texture != nullptr) tint = Color32{};  // the tint is in the pixels
+    }
+    if (texture == nullptr) texture = pictures_->texture(image.sprite.name, w, h);
     if (texture != nullptr) {
-        drawTexture(renderer_, texture, rect, image.color, image.rotation, mirroring(object));
+        drawList_->texture(texture, rect, tint, image.rotation, mirroring(object), activeClip_);
     }
 }
 
@@ -257,9 +214,9 @@ void SceneRenderer::drawRawImage(const RawImage& image, const GameObject& object
     if (!onScreen(rect, 0.0f)) return;
     const std::string file = pictures_->resourceFile(image.texture);
     if (file.empty()) return;
-    SDL_Texture* texture = pictures_->texture(file, pixels(rect.w), pixels(rect.h));
+    SDL_Texture* texture = pictures_->texture(file, wholePixels(rect.w), wholePixels(rect.h));
     if (texture != nullptr)
-        drawTexture(renderer_, texture, rect, image.color, 0.0f, mirroring(object));
+        drawList_->texture(texture, rect, image.color, 0.0f, mirroring(object), activeClip_);
 }
 
 void SceneRenderer::drawText(const Text& text, const GameObject& object, const CanvasMapping& map) {
@@ -273,7 +230,7 @@ void SceneRenderer::drawText(const Text& text, const GameObject& object, const C
     request.font = text.font;
     request.pixelSize = pixelSize;
     request.bold = text.bold;
-    request.wrapWidth = text.wrap ? pixels(rect.w) : 0;
+    request.wrapWidth = text.wrap ? wholePixels(rect.w) : 0;
     request.align = TextPainter::alignFromName(text.alignment);
     const TextPainter::Painted painted = texts_->paint(request);
     if (painted.texture == nullptr) return;
@@ -288,7 +245,7 @@ void SceneRenderer::drawText(const Text& text, const GameObject& object, const C
                         std::round(y) + static_cast<float>(painted.y),
                         static_cast<float>(painted.w), static_cast<float>(painted.h)};
     if (onScreen(dst, 0.0f))
-        drawTexture(renderer_, painted.texture, dst, text.color, 0.0f, SDL_FLIP_NONE);
+        drawList_->texture(painted.texture, dst, text.color, 0.0f, SDL_FLIP_NONE, activeClip_);
 }
 
 void SceneRenderer::drawSlider(const Slider& slider, const GameObject& object,
@@ -313,14 +270,15 @@ void SceneRenderer::drawSlider(const Slider& slider, const GameObject& object,
         SDL_Texture* texture =
             pictures_->textureFromSvg(roundedBarSvg(static_cast<int>(s.w), static_cast<int>(s.h)),
                                       static_cast<int>(s.w), static_cast<int>(s.h));
-        if (texture != nullptr) drawTexture(renderer_, texture, r, color, 0.0f, SDL_FLIP_NONE);
+        if (texture != nullptr)
+            drawList_->texture(texture, r, color, 0.0f, SDL_FLIP_NONE, activeClip_);
     };
     bar(track, slider.color);
     bar(fill, slider.fillColor);
     if (slider.handleColor.a == 0) return;
     if (SDL_Texture* texture =
-            pictures_->textureFromSvg(handleSvg(), pixels(handle), pixels(handle))) {
-        drawTexture(renderer_, texture, knob, slider.handleColor, 0.0f, SDL_FLIP_NONE);
+            pictures_->textureFromSvg(handleSvg(), wholePixels(handle), wholePixels(handle))) {
+        drawList_->texture(texture, knob, slider.handleColor, 0.0f, SDL_FLIP_NONE, activeClip_);
     }
 }
 

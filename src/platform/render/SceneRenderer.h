@@ -3,7 +3,8 @@
 // Draws a world onto a renderer, window or off-screen alike: black, then the
 // background of every clearing camera by depth, then every active object's
 // graphics in hierarchy order (Image, RawImage, Text, Slider), each subtree
-// under a clipping camera confined to that camera's viewport.
+// under a clipping camera confined to that camera's viewport. The frame is
+// collected first and only what stays in sight reaches the renderer.
 
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@ class FontLibrary;
 class PictureCache;
 class TextPainter;
 class CanvasMapping;
+class DrawList;
 
 class SceneRenderer {
 public:
@@ -56,10 +58,11 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextPainter> texts_;
+    std::unique_ptr<DrawList> drawList_;
     float screenW_ = 0.0f;
     float screenH_ = 0.0f;
     PixelRect visible_;                    // the screen, cut by the current clip
-    std::optional<PixelRect> activeClip_;  // what the renderer clips to now
+    std::optional<PixelRect> activeClip_;  // the clip of what is drawn now
 };
 
 }  // namespace fw

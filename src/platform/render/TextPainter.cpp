@@ -1,4 +1,5 @@
 #include "platform/render/TextPainter.h"
+#include "platform/render/TextureFormat.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -123,7 +124,7 @@ TextPainter::Painted TextPainter::paint(const TextRequest& request) {
             SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
             SDL_Rect from = ink;
             SDL_BlitSurface(surface, &from, inked, nullptr);
-            painted.texture = SDL_CreateTextureFromSurface(renderer_, inked);
+            painted.texture = createNativeTexture(renderer_, inked);
             SDL_FreeSurface(inked);
         }
         SDL_FreeSurface(surface);

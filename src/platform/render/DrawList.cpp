@@ -1,0 +1,255 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/PictureCache.h"
+#include "platform/render/Snapping.h"
+
+namespace fw {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr std::size_t kMaxPieces = 48;
+
+// An upright fill covers the pixels between its rounded edges, so fills that
+// meet leave neither a gap nor a seam, whatever the renderer.
+SDL_Rect edgesSnapped(const PixelRect& r) {
+    const int x = static_cast<int>(std::lround(r.x));
+    const int y = static_cast<int>(std::lround(r.y));
+    return {x, y, static_cast<int>(std::lround(r.right())) - x,
+            static_cast<int>(std::lround(r.bottom())) - y};
+}
+
+SDL_FRect unsnapped(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+void copyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& at, int x, int y,
+              int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    const SDL_Rect from{x, y, w, h};
+    const SDL_FRect to{at.x + static_cast<float>(x), at.y + static_cast<float>(y),
+                       static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer, texture, &from, &to);
+}
+
+void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst, Color32 tint,
+                 float rotation, SDL_RendererFlip flip) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const SDL_FRect rect = rotation == 0.0f ? snapped(dst) : unsnapped(dst);
+    const bool plain = tint.a == 255 && rotation == 0.0f && flip == SDL_FLIP_NONE;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SDL_Rect solid = plain ? PictureCache::solidArea(texture) : SDL_Rect{0, 0, 0, 0};
+    const bool oneToOne = static_cast<int>(rect.w) == w && static_cast<int>(rect.h) == h;
+    // In software, blending costs several times a plain copy. The opaque middle
+    // of a picture drawn pixel for pixel is copied, and only the rim around it
+    // blended; that pays once the middle is a good part of the picture.
+    if (oneToOne && solid.w * solid.h * 4 >= w * h) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        copyPart(renderer, texture, rect, solid.x, solid.y, solid.w, solid.h);
+        if (solid.w == w && solid.h == h) return;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        copyPart(renderer, texture, rect, 0, 0, w, solid.y);
+        copyPart(renderer, texture, rect, 0, solid.y + solid.h, w, h - solid.y - solid.h);
+        copyPart(renderer, texture, rect, 0, solid.y, solid.x, solid.h);
+        copyPart(renderer, texture, rect, solid.x + solid.w, solid.y, w - solid.x - solid.w,
+                 solid.h);
+        return;
+    }
+    const bool opaque = plain && solid.x == 0 && solid.y == 0 && solid.w == w && solid.h == h;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // SDL turns clockwise on a y-down screen; the canvas counts counter-clockwise.
+    SDL_RenderCopyExF(renderer, texture, nullptr, &rect, -rotation, nullptr, flip);
+}
+
+void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color32 c, float rotation) {
+    // Opaque fills skip blending, which in software costs ten times a plain fill.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (rotation == 0.0f) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        const SDL_Rect rect = edgesSnapped(r);
+        SDL_RenderFillRect(renderer, &rect);
+        return;
+    }
+    const float a = rotation * kPi / 180.0f;
+    const float cs = std::cos(a);
+    const float sn = std::sin(a);
+    const float cx = r.x + r.w / 2.0f;
+    const float cy = r.y + r.h / 2.0f;
+    const SDL_Color color{c.r, c.g, c.b, c.a};
+    SDL_Vertex v[4];
+    const float corners[4][2] = {
+        {-r.w / 2, -r.h / 2}, {r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, {-r.w / 2, r.h / 2}};
+    for (int i = 0; i < 4; ++i) {
+        const float dx = corners[i][0];
+        const float dy = corners[i][1];
+        v[i] = {{cx + dx * cs + dy * sn, cy - dx * sn + dy * cs}, color, {0.0f, 0.0f}};
+    }
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, order, 6);
+}
+
+SDL_Rect outer(const PixelRect& r) {
+    const int x = static_cast<int>(std::floor(r.x));
+    const int y = static_cast<int>(std::floor(r.y));
+    return {x, y, static_cast<int>(std::ceil(r.right())) - x,
+            static_cast<int>(std::ceil(r.bottom())) - y};
+}
+
+SDL_Rect inner(const PixelRect& r) {
+    const int x = static_cast<int>(std::ceil(r.x));
+    const int y = static_cast<int>(std::ceil(r.y));
+    return {x, y, std::max(0, static_cast<int>(std::floor(r.right())) - x),
+            std::max(0, static_cast<int>(std::floor(r.bottom())) - y)};
+}
+
+SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    return SDL_IntersectRect(&a, &b, &r) == SDL_TRUE ? r : SDL_Rect{0, 0, 0, 0};
+}
+
+// Where a drawing at `rect`, turned by `rotation`, may touch.
+SDL_Rect reach(const PixelRect& rect, float rotation) {
+    if (rotation == 0.0f) return outer(rect);
+    const float half = std::sqrt(rect.w * rect.w + rect.h * rect.h) / 2.0f + 1.0f;
+    const float cx = rect.x + rect.w / 2.0f;
+    const float cy = rect.y + rect.h / 2.0f;
+    return outer({cx - half, cy - half, 2.0f * half, 2.0f * half});
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> DrawList::uncovered(const SDL_Rect& area,
+                                          const std::vector<SDL_Rect>& covers) {
+    std::vector<SDL_Rect> pieces;
+    if (area.w > 0 && area.h > 0) pieces.push_back(area);
+    // The largest first: they take the most away while the pieces are few.
+    std::vector<SDL_Rect> byArea(covers.begin(), covers.end());
+    std::sort(byArea.begin(), byArea.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+        return static_cast<long>(a.w) * a.h > static_cast<long>(b.w) * b.h;
+    });
+    std::vector<SDL_Rect> next;
+    for (const SDL_Rect& c : byArea) {
+        if (pieces.empty()) break;
+        next.clear();
+        for (const SDL_Rect& p : pieces) {
+            SDL_Rect common{};
+            if (SDL_IntersectRect(&p, &c, &common) != SDL_TRUE) {
+                next.push_back(p);
+                continue;
+            }
+            // What is left of p around the common part: above, below, left, right.
+            const int pr = p.x + p.w;
+            const int pb = p.y + p.h;
+            const int cr = common.x + common.w;
+            const int cb = common.y + common.h;
+            if (common.y > p.y) next.push_back({p.x, p.y, p.w, common.y - p.y});
+            if (cb < pb) next.push_back({p.x, cb, p.w, pb - cb});
+            if (common.x > p.x) next.push_back({p.x, common.y, common.x - p.x, common.h});
+            if (cr < pr) next.push_back({cr, common.y, pr - cr, common.h});
+        }
+        pieces.swap(next);
+        if (pieces.size() > kMaxPieces) return {area};
+    }
+    return pieces;
+}
+
+void DrawList::fill(const PixelRect& rect, Color32 color, float rotation,
+                    std::optional<PixelRect> clip) {
+    Op op;
+    op.isFill = true;
+    op.rect = rect;
+    op.color = color;
+    op.rotation = rotation;
+    op.clip = clip;
+    op.bounds = reach(rect, rotation);
+    if (color.a == 255 && rotation == 0.0f) op.cover = edgesSnapped(rect);
+    add(op);
+}
+
+void DrawList::texture(SDL_Texture* texture, const PixelRect& rect, Color32 tint, float rotation,
+                       SDL_RendererFlip flip, std::optional<PixelRect> clip) {
+    Op op;
+    op.texture = texture;
+    op.rect = rect;
+    op.color = tint;
+    op.rotation = rotation;
+    op.flip = flip;
+    op.clip = clip;
+    op.bounds = reach(rect, rotation);
+    if (tint.a == 255 && rotation == 0.0f) {
+        const SDL_FRect at = snapped(rect);
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const SDL_Rect solid = PictureCache::solidArea(texture);
+        if (static_cast<int>(at.w) == w && static_cast<int>(at.h) == h && solid.w > 0) {
+            op.cover = {static_cast<int>(at.x) + solid.x, static_cast<int>(at.y) + solid.y, solid.w,
+                        solid.h};
+        }
+    }
+    add(op);
+}
+
+void DrawList::add(Op op) {
+    if (op.clip) {
+        op.bounds = cut(op.bounds, outer(*op.clip));
+        op.cover = cut(op.cover, inner(*op.clip));
+    }
+    ops_.push_back(op);
+}
+
+void DrawList::useClip(SDL_Renderer* renderer, const std::optional<PixelRect>& clip) {
+    if (clipKnown_ && clip == activeClip_) return;
+    clipKnown_ = true;
+    activeClip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const int x = static_cast<int>(std::lround(clip->x));
+    const int y = static_cast<int>(std::lround(clip->y));
+    const SDL_Rect r{x, y, static_cast<int>(std::lround(clip->right())) - x,
+                     static_cast<int>(std::lround(clip->bottom())) - y};
+    SDL_RenderSetClipRect(renderer, &r);
+}
+
+void DrawList::execute(SDL_Renderer* renderer, int w, int h) {
+    const SDL_Rect screen{0, 0, w, h};
+    // Back to front: an entry shows when some of it lies outside everything
+    // opaque drawn after it.
+    covers_.clear();
+    shows_.assign(ops_.size(), false);
+    skipped_ = 0;
+    for (std::size_t i = ops_.size(); i-- > 0;) {
+        const Op& op = ops_[i];
+        const SDL_Rect visible = cut(op.bounds, screen);
+        shows_[i] = visible.w > 0 && !uncovered(visible, covers_).empty();
+        if (!shows_[i]) {
+            ++skipped_;
+            continue;
+        }
+        const SDL_Rect cover = cut(op.cover, screen);
+        if (cover.w > 0 && cover.h > 0) covers_.push_back(cover);
+    }
+    clipKnown_ = false;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (!shows_[i]) continue;
+        const Op& op = ops_[i];
+        useClip(renderer, op.clip);
+        if (op.isFill) {
+            fillRect(renderer, op.rect, op.color, op.rotation);
+        } else {
+            drawTexture(renderer, op.texture, op.rect, op.color, op.rotation, op.flip);
+        }
+    }
+    useClip(renderer, std::nullopt);
+    ops_.clear();
+}
+
+}  // namespace fw
