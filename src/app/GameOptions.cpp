@@ -34,6 +34,9 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string& error)
             o.scene = "Gallery";
         } else if (a == "--script") {
             if (!value(o.script)) return false;
+        } else if (a == "--tap-log") {
+            if (!value(v)) return false;
+            o.tapLog = v;
         } else if (a == "--store") {
             if (!value(v)) return false;
             o.storeDir = v;

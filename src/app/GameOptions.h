@@ -18,8 +18,9 @@ struct GameOptions {
     std::string systemLanguage;  // empty: the real device's
     std::map<std::string, std::string> settings;
     bool trace = false;
-    std::string script;          // --script FILE, "-" for standard input
-    std::string scene = "Main";  // --gallery switches to the gallery template
+    std::string script;            // --script FILE, "-" for standard input
+    std::filesystem::path tapLog;  // --tap-log FILE: every tap a script makes, in window pixels
+    std::string scene = "Main";    // --gallery switches to the gallery template
     bool softwareRenderer = false;
     bool stats = false;  // --stats: print the frames and game time a headless run covered
 };

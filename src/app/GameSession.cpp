@@ -119,4 +119,9 @@ Vec2 GameSession::screenToCanvas(float px, float py) const {
     return {(px - options_.width / 2.0f) / s, (options_.height / 2.0f - py) / s};
 }
 
+Vec2 GameSession::canvasToScreen(Vec2 p) const {
+    const float s = canvasScale();
+    return {options_.width / 2.0f + p.x * s, options_.height / 2.0f - p.y * s};
+}
+
 }  // namespace fw

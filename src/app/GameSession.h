@@ -40,6 +40,7 @@ public:
     // Canvas units per screen pixel conversions for the current screen.
     float canvasScale() const;
     Vec2 screenToCanvas(float px, float py) const;
+    Vec2 canvasToScreen(Vec2 canvasPoint) const;
 
 private:
     void shutdown();

@@ -123,6 +123,13 @@ struct ScriptDriver::Screen {
 };
 
 ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
+    if (!session.options().tapLog.empty()) {
+        tapLog_ = std::make_unique<std::ofstream>(session.options().tapLog);
+        if (!*tapLog_) {
+            Log::write("driver: cannot write the tap log " + session.options().tapLog.string());
+            tapLog_.reset();
+        }
+    }
     installCoreLines();
     installCoreSubjects();
     installAudioSubjects(*this);
@@ -163,7 +170,7 @@ void ScriptDriver::advance(float seconds) {
     for (int i = 0; i < frames; ++i) session_.step(GameSession::kFixedFrame);
 }
 
-void ScriptDriver::settle() {
+float ScriptDriver::settle() {
     float t = 0.0f;
     do {
         session_.step(GameSession::kFixedFrame);
@@ -172,6 +179,20 @@ void ScriptDriver::settle() {
     // One more frame, so what the last action created or showed has run its
     // first-frame set-up before the next line looks at it.
     session_.step(GameSession::kFixedFrame);
+    return t + GameSession::kFixedFrame;
+}
+
+// A tap, written to the tap log when there is one as "X Y SECONDS": the window
+// pixel and the game time the game then took to come to rest, so the same play
+// can be replayed with a real pointer on a real window.
+void ScriptDriver::tapAndSettle(Vec2 canvasPoint) {
+    session_.world().queueTap(canvasPoint);
+    const float took = settle();
+    if (tapLog_) {
+        const Vec2 pixel = session_.canvasToScreen(canvasPoint);
+        *tapLog_ << std::lround(pixel.x) << ' ' << std::lround(pixel.y) << ' ' << took << '\n';
+        tapLog_->flush();
+    }
 }
 
 std::vector<Button*> ScriptDriver::findButtons(const std::string& typeAndHandler,
@@ -227,8 +248,7 @@ ScriptDriver::Result ScriptDriver::pressButton(Button& button) {
         return Result::fail("\"" + button.gameObject().path() + "\" is covered by " +
                             describeObject(TapRouter::topmostTarget(session_.world(), centre)));
     }
-    session_.world().queueTap(centre);
-    settle();
+    tapAndSettle(centre);
     return Result::pass();
 }
 
@@ -323,7 +343,8 @@ void ScriptDriver::installCoreSubjects() {
         if (!d.screen_) return std::string("error: nothing drawn yet (use draw)");
         int x = 0;
         int y = 0;
-        if (std::sscanf(at.c_str(), "%d %d", &x, &y) != 2) return std::string("error: pixel needs X Y");
+        if (std::sscanf(at.c_str(), "%d %d", &x, &y) != 2)
+            return std::string("error: pixel needs X Y");
         if (x < 0 || y < 0 || x >= d.screen_->target.width() || y >= d.screen_->target.height()) {
             return std::string("error: outside the screen");
         }
@@ -350,11 +371,13 @@ void ScriptDriver::installCoreLines() {
     addCommand("tap", [](ScriptDriver& d, const Words& w) {
         if (w.size() != 3) throw MalformedLine{"tap needs X Y"};
         try {
-            d.session().world().queueTap({std::stof(w[1]), std::stof(w[2])});
-        } catch (const std::exception&) {
+            const Vec2 point{std::stof(w[1]), std::stof(w[2])};
+            d.tapAndSettle(point);
+        } catch (const std::invalid_argument&) {
+            throw MalformedLine{"tap needs numbers, found " + w[1] + " " + w[2]};
+        } catch (const std::out_of_range&) {
             throw MalformedLine{"tap needs numbers, found " + w[1] + " " + w[2]};
         }
-        d.settle();
         return Result::pass();
     });
     addCommand("slide", [](ScriptDriver& d, const Words& w) {

@@ -5,6 +5,7 @@
 // game's own vocabulary (component types, handler names, state fields), so a
 // script keeps working when a template is redrawn.
 
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <map>
@@ -13,6 +14,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "platform/core/Vec.h"
 
 namespace fw {
 
@@ -52,7 +55,8 @@ public:
 
     // Building blocks that extensions reuse.
     GameSession& session() { return session_; }
-    void settle();
+    // Runs frames until nothing moves; returns the game time that took.
+    float settle();
     void advance(float seconds);
     // The buttons a press line means, in drawing order.
     std::vector<Button*> findButtons(const std::string& typeAndHandler, const Words& filters);
@@ -73,6 +77,8 @@ private:
     std::map<std::string, Command> commands_;
     std::map<std::string, Subject> subjects_;
     std::unique_ptr<Screen> screen_;
+    std::unique_ptr<std::ofstream> tapLog_;
+    void tapAndSettle(Vec2 canvasPoint);
 };
 
 // Thrown (inside the driver only) for a malformed line, so it exits with 2.
