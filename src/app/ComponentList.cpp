@@ -1,8 +1,11 @@
 #include "app/ComponentList.h"
 
-#include "platform/scene/ComponentRegistry.h"
+#include "audio/AudioMixerController.h"
+#include "localization/ImageLocalizer.h"
+#include "localization/TextLocalizer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/text/PackageText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
@@ -10,9 +13,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "audio/AudioMixerController.h"
-#include "localization/ImageLocalizer.h"
-#include "localization/TextLocalizer.h"
 #include "state/ApplicationController.h"
 
 namespace fw {

@@ -40,6 +40,9 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string& error)
         } else if (a == "--store") {
             if (!value(v)) return false;
             o.storeDir = v;
+        } else if (a == "--cache") {
+            if (!value(v)) return false;
+            o.cacheDir = v;
         } else if (a == "--assets") {
             if (!value(v)) return false;
             o.assetsDir = v;
@@ -71,6 +74,20 @@ bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string& error)
         }
     }
     return true;
+}
+
+std::filesystem::path pictureCacheDir(const GameOptions& options) {
+    if (!options.cacheDir.empty()) return options.cacheDir;
+    if (!options.storeDir.empty()) return options.storeDir / "cache";
+    // XDG says a relative XDG_CACHE_HOME is to be ignored.
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome != nullptr && std::filesystem::path(cacheHome).is_absolute()) {
+        return std::filesystem::path(cacheHome) / "fourwalls";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".cache" / "fourwalls";
+    return {};
 }
 
 }  // namespace fw

@@ -12,6 +12,7 @@ struct GameOptions {
     bool headless = false;
     std::filesystem::path assetsDir;
     std::filesystem::path storeDir;  // empty: the per-user data directory
+    std::filesystem::path cacheDir;  // --cache DIR; empty: see pictureCacheDir
     int width = 1080;
     int height = 1920;
     bool sizeGiven = false;
@@ -28,5 +29,9 @@ struct GameOptions {
 // Parses argv; returns false with a message in error for a bad command line.
 bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& error);
 std::filesystem::path defaultAssetsDir();
+// Where rasterised pictures are kept between runs: --cache, else "cache" in an
+// explicit --store (a run with its own store shares nothing with others), else
+// $XDG_CACHE_HOME/fourwalls or ~/.cache/fourwalls; empty when there is no home.
+std::filesystem::path pictureCacheDir(const GameOptions& options);
 
 }  // namespace fw

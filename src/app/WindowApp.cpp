@@ -8,6 +8,7 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/device/Platform.h"
 #include "platform/device/SdlWebOpener.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
@@ -42,12 +43,16 @@ int runWindow(const GameOptions& given) {
     Platform::device().applyMultiTouch = [&window](bool on) { window.setMultiTouch(on); };
     if (!session.boot()) return 1;
     SceneRenderer renderer(window.renderer(), options.assetsDir);
+    if (const auto cache = pictureCacheDir(options); !cache.empty())
+        renderer.pictures().keepRastersIn(cache);
 
     bool running = true;
     WindowCallbacks callbacks;
     callbacks.quit = [&] { running = false; };
     callbacks.resized = [&](int w, int h) { session.resize(w, h); };
-    callbacks.tap = [&](float x, float y) { session.world().queueTap(session.screenToCanvas(x, y)); };
+    callbacks.tap = [&](float x, float y) {
+        session.world().queueTap(session.screenToCanvas(x, y));
+    };
     callbacks.texturesLost = [&] { renderer.releaseTextures(); };
 
     using Clock = std::chrono::steady_clock;

@@ -22,11 +22,16 @@ using Result = ScriptDriver::Result;
 
 int chooseOnWall(int wall, int requested) {
     switch (wall) {
-        case 1: return PanelWall1::chooseScreen(requested);
-        case 2: return PanelWall2::chooseScreen(requested);
-        case 3: return PanelWall3::chooseScreen(requested);
-        case 4: return PanelWall4::chooseScreen(requested);
-        default: return 0;
+        case 1:
+            return PanelWall1::chooseScreen(requested);
+        case 2:
+            return PanelWall2::chooseScreen(requested);
+        case 3:
+            return PanelWall3::chooseScreen(requested);
+        case 4:
+            return PanelWall4::chooseScreen(requested);
+        default:
+            return 0;
     }
 }
 
@@ -96,8 +101,9 @@ struct Step {
 };
 
 // Shortest route on one wall from `from` to `to`, as the screens' templates lay it out.
-bool plan(TemplateLibrary& library, int wall, int from, int to, const std::set<std::pair<int, int>>& broken,
-          std::vector<Step>& route, std::set<int>& reachable) {
+bool plan(TemplateLibrary& library, int wall, int from, int to,
+          const std::set<std::pair<int, int>>& broken, std::vector<Step>& route,
+          std::set<int>& reachable) {
     const std::string tag = "PanelWall" + std::to_string(wall);
     std::map<int, std::pair<int, Edge>> cameFrom;
     std::deque<int> queue{from};
@@ -135,7 +141,8 @@ Result turnTo(ScriptDriver& d, int wall) {
     const bool useRight = right <= 2;
     const int presses = useRight ? right : 4 - right;
     for (int i = 0; i < presses; ++i) {
-        Result r = d.runLine(useRight ? "press RightButton.OnRightButton" : "press LeftButton.OnLeftButton");
+        Result r = d.runLine(useRight ? "press RightButton.OnRightButton"
+                                      : "press LeftButton.OnLeftButton");
         if (!r.ok) return r;
     }
     return Result::pass();
@@ -144,7 +151,8 @@ Result turnTo(ScriptDriver& d, int wall) {
 Result go(ScriptDriver& d, int target) {
     World& world = d.session().world();
     const int wall = target / 100;
-    if (wall < 1 || wall > 4) return Result::fail("expected a screen 100 to 499, found " + std::to_string(target));
+    if (wall < 1 || wall > 4)
+        return Result::fail("expected a screen 100 to 499, found " + std::to_string(target));
     if (Result r = turnTo(d, wall); !r.ok) return r;
     std::set<std::pair<int, int>> broken;
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -161,10 +169,11 @@ Result go(ScriptDriver& d, int target) {
         bool replanned = false;
         for (const Step& step : route) {
             const int at = shownOn(world, wall);
-            const std::string line =
-                step.edge.kind == Edge::Kind::Screen
-                    ? "press ScreenButton.OnButton m_ButtonNo=" + std::to_string(step.edge.requested) + " #1"
-                    : "press BackButton.OnBackButton m_ScreenNo=" + std::to_string(step.edge.requested) + " #1";
+            const std::string line = step.edge.kind == Edge::Kind::Screen
+                                         ? "press ScreenButton.OnButton m_ButtonNo=" +
+                                               std::to_string(step.edge.requested) + " #1"
+                                         : "press BackButton.OnBackButton m_ScreenNo=" +
+                                               std::to_string(step.edge.requested) + " #1";
             Result r = d.runLine(line);
             if (!r.ok || shownOn(world, wall) != step.to) {
                 // The button is not there now (hidden by the screen): plan around it.
@@ -188,9 +197,11 @@ struct Spot {
 void findSpots(const Template::Node& node, int screen, int item, std::vector<Spot>& out) {
     for (const auto& c : node.components) {
         if ((c.type->name == "ScreenGetItem") && intSetting(c, "m_ItemNo") == item) {
-            out.push_back({screen, "press ScreenGetItem.OnGetItemButton m_ItemNo=" + std::to_string(item)});
+            out.push_back(
+                {screen, "press ScreenGetItem.OnGetItemButton m_ItemNo=" + std::to_string(item)});
         }
-        if ((c.type->name == "Screen312" || c.type->name == "Screen323") && intSetting(c, "m_ItemNo") == item) {
+        if ((c.type->name == "Screen312" || c.type->name == "Screen323") &&
+            intSetting(c, "m_ItemNo") == item) {
             out.push_back({screen, "press " + c.type->name + ".OnGetItemButton"});
         }
         if (c.type->name == "Screen210" && item == Const::Item::MEMO1) {
@@ -208,10 +219,13 @@ Result take(ScriptDriver& d, int item) {
         const int screen = std::atoi(name.c_str() + 6);
         if (const Template* t = library.find(name)) findSpots(t->root(), screen, item, spots);
     }
-    if (spots.empty()) return Result::fail("expected a pick-up spot for item " + std::to_string(item) + ", found none");
+    if (spots.empty())
+        return Result::fail("expected a pick-up spot for item " + std::to_string(item) +
+                            ", found none");
     const Spot& spot = spots.front();
     World& world = d.session().world();
-    if (!(ApplicationController::panelWallNo == spot.screen / 100 && shownOn(world, spot.screen / 100) == spot.screen)) {
+    if (!(ApplicationController::panelWallNo == spot.screen / 100 &&
+          shownOn(world, spot.screen / 100) == spot.screen)) {
         if (Result r = go(d, spot.screen); !r.ok) return r;
     }
     if (Result r = d.runLine(spot.press); !r.ok) return r;
@@ -220,15 +234,20 @@ Result take(ScriptDriver& d, int item) {
 
 Result select(ScriptDriver& d, int item) {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (ApplicationController::itemInfo[item] == Const::ItemInfo::SELECT_ITEM) return Result::pass();
+        if (ApplicationController::itemInfo[item] == Const::ItemInfo::SELECT_ITEM)
+            return Result::pass();
         int slot = -1;
         for (int s = 0; s < Const::SLOT_COUNT; ++s) {
             if (ApplicationController::itemTBL[s] == item) slot = s;
         }
-        if (slot < 0) return Result::fail("expected item " + std::to_string(item) + " in a bar slot, found none");
-        if (Result r = d.runLine("press ItemObj.OnItemButton" + std::to_string(slot + 1)); !r.ok) return r;
+        if (slot < 0)
+            return Result::fail("expected item " + std::to_string(item) +
+                                " in a bar slot, found none");
+        if (Result r = d.runLine("press ItemObj.OnItemButton" + std::to_string(slot + 1)); !r.ok)
+            return r;
     }
-    if (ApplicationController::itemInfo[item] == Const::ItemInfo::SELECT_ITEM) return Result::pass();
+    if (ApplicationController::itemInfo[item] == Const::ItemInfo::SELECT_ITEM)
+        return Result::pass();
     return Result::fail("expected item " + std::to_string(item) + " selected, found state " +
                         std::to_string(ApplicationController::itemInfo[item]));
 }
@@ -250,7 +269,8 @@ UIController* uiController(World& world) {
 }  // namespace
 
 void installRoomLines(ScriptDriver& driver) {
-    driver.addCommand("go", [](ScriptDriver& d, const ScriptDriver::Words& w) { return go(d, number(w, "go")); });
+    driver.addCommand(
+        "go", [](ScriptDriver& d, const ScriptDriver::Words& w) { return go(d, number(w, "go")); });
     driver.addCommand("take", [](ScriptDriver& d, const ScriptDriver::Words& w) {
         const int item = number(w, "take");
         if (item < 0 || item >= Const::STATE_COUNT) throw MalformedLine{"take needs an item id"};
@@ -266,27 +286,32 @@ void installRoomLines(ScriptDriver& driver) {
         const int screen = number(w, "open");
         PanelWall* wall = wallComponent(d.session().world(), screen / 100);
         if (wall == nullptr || !wall->showScreenDirectly(screen)) {
-            return Result::fail("expected a screen template for " + std::to_string(screen) + ", found none");
+            return Result::fail("expected a screen template for " + std::to_string(screen) +
+                                ", found none");
         }
         if (Result r = turnTo(d, screen / 100); !r.ok) return r;
         d.advance(GameSession::kFixedFrame);  // its first frame, not its animations
         return Result::pass();
     });
-    driver.addSubject("screen.", [](ScriptDriver& d, const std::string& wall) -> std::optional<std::string> {
-        return std::to_string(shownOn(d.session().world(), std::atoi(wall.c_str())));
-    });
-    driver.addSubject("layer.", [](ScriptDriver& d, const std::string& name) -> std::optional<std::string> {
-        UIController* ui = uiController(d.session().world());
-        if (ui == nullptr) return std::string("error: no UIController");
-        return std::string(ui->layerOn(name) ? "on" : "off");
-    });
-    driver.addSubject("boards", [](ScriptDriver& d, const std::string&) -> std::optional<std::string> {
-        UIController* ui = uiController(d.session().world());
-        if (ui == nullptr) return std::string("none");
-        std::string out;
-        for (const auto& b : ui->openBoards()) out += (out.empty() ? "" : ",") + b;
-        return out.empty() ? std::string("none") : out;
-    });
+    driver.addSubject(
+        "screen.", [](ScriptDriver& d, const std::string& wall) -> std::optional<std::string> {
+            return std::to_string(shownOn(d.session().world(), std::atoi(wall.c_str())));
+        });
+    driver.addSubject("layer.",
+                      [](ScriptDriver& d, const std::string& name) -> std::optional<std::string> {
+                          UIController* ui = uiController(d.session().world());
+                          if (ui == nullptr) return std::string("error: no UIController");
+                          return std::string(ui->layerOn(name) ? "on" : "off");
+                      });
+    driver.addSubject("boards",
+                      [](ScriptDriver& d, const std::string&) -> std::optional<std::string> {
+                          UIController* ui = uiController(d.session().world());
+                          if (ui == nullptr) return std::string("none");
+                          std::string out;
+                          for (const auto& b : ui->openBoards())
+                              out += (out.empty() ? "" : ",") + b;
+                          return out.empty() ? std::string("none") : out;
+                      });
 }
 
 }  // namespace fw

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/render/OffscreenTarget.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -438,6 +439,9 @@ void ScriptDriver::installCoreLines() {
         const int height = d.session().options().height;
         if (!d.screen_) {
             d.screen_ = std::make_unique<Screen>(width, height, d.session().options().assetsDir);
+            if (const auto cache = pictureCacheDir(d.session().options()); !cache.empty()) {
+                d.screen_->renderer.pictures().keepRastersIn(cache);
+            }
         } else if (d.screen_->target.width() != width || d.screen_->target.height() != height) {
             d.screen_->target.resize(width, height);
         }

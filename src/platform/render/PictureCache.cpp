@@ -1,5 +1,6 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/SolidArea.h"
+#include "platform/render/SvgSize.h"
 #include "platform/render/TextureFormat.h"
 
 #include <SDL2/SDL_image.h>
@@ -18,6 +19,8 @@ namespace fw {
 namespace {
 
 constexpr std::size_t kTextureBudget = 256u << 20;
+constexpr std::size_t kDiskBudget = 192u << 20;
+constexpr long kDiskMinPixels = 256L * 256L;
 constexpr std::uint64_t kKeepFrames = 300;
 // A picture whose size changed this many frames running is animating.
 constexpr int kAnimatingStreak = 2;
@@ -56,6 +59,16 @@ void PictureCache::loadSource(const std::string& name, Source& s) {
         if (!in) return fail(name, s, "is missing (looked in " + artDir_.string() + ")");
         s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         s.svg = hasSvgExtension(name) || looksLikeSvg(s.bytes);
+    }
+    // An SVG's declared size is read from its text: rasterising it just to
+    // learn the size cost as much as drawing it.
+    if (s.svg) {
+        const auto declared = declaredSvgSize(
+            std::string_view(reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size()));
+        if (declared) {
+            s.natural = {declared->first, declared->second};
+            return;
+        }
     }
     SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
     SDL_Surface* probe = s.svg ? IMG_LoadSizedSVG_RW(rw, 0, 0) : IMG_Load_RW(rw, 0);
@@ -167,7 +180,7 @@ SDL_Texture* PictureCache::tintedTexture(const std::string& name, int w, int h, 
     if (!steady) return nullptr;
     Source* s = source(name);
     if (s == nullptr || !s->svg) return nullptr;  // pictures that are not SVG keep modulating
-    SDL_Surface* surface = rasteriseSvg(*s, w, h);
+    SDL_Surface* surface = rasterised(*s, w, h);
     if (surface == nullptr) return nullptr;
     multiply(surface, tint);
     SDL_Texture* t = upload(key, *s, surface);
@@ -228,7 +241,7 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     if (animating) {
         if (SDL_Texture* t = standIn(keyName, {w, h})) return t;
     }
-    SDL_Surface* surface = rasteriseSvg(s, w, h);
+    SDL_Surface* surface = rasterised(s, w, h);
     if (surface == nullptr) {
         fail(keyName, s, std::string("cannot be rasterised: ") + IMG_GetError());
         return nullptr;
@@ -257,6 +270,21 @@ SDL_Texture* PictureCache::standIn(const std::string& keyName, Size wanted) {
     });
     if (!best) return nullptr;
     return textures_.find(*best)->texture;  // marked drawn, so it stays while it stands in
+}
+
+void PictureCache::keepRastersIn(const std::filesystem::path& dir) {
+    disk_ = std::make_unique<RasterDiskCache>(dir, kDiskBudget);
+}
+
+SDL_Surface* PictureCache::rasterised(const Source& s, int w, int h) {
+    // Small pictures rasterise in well under a millisecond: not worth a file.
+    const bool keep = disk_ != nullptr && static_cast<long>(w) * h >= kDiskMinPixels;
+    if (keep) {
+        if (SDL_Surface* kept = disk_->load(s.bytes, w, h)) return kept;
+    }
+    SDL_Surface* drawn = rasteriseSvg(s, w, h);
+    if (keep && drawn != nullptr) disk_->save(s.bytes, drawn);
+    return drawn;
 }
 
 SDL_Surface* PictureCache::rasteriseSvg(const Source& s, int w, int h) {

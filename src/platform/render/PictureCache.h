@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/render/RasterDiskCache.h"
 #include "platform/render/TextureCache.h"
 
 namespace fw {
@@ -57,6 +59,9 @@ public:
     // extension, else <name>.svg or <name>.png; empty when there is none.
     std::string resourceFile(const std::string& resource);
 
+    // Keeps large rasterised pictures in `dir` between runs.
+    void keepRastersIn(const std::filesystem::path& dir);
+
     void endFrame();
     // Drops every texture (the renderer is going away); file bytes stay.
     void releaseTextures();
@@ -94,6 +99,7 @@ private:
     SDL_Texture* svgTexture(const std::string& keyName, Source& s, int w, int h);
     SDL_Texture* standIn(const std::string& keyName, Size wanted);
     SDL_Surface* rasteriseSvg(const Source& s, int w, int h);
+    SDL_Surface* rasterised(const Source& s, int w, int h);  // from the disk cache when kept there
     SDL_Texture* upload(const Key& key, Source& s, SDL_Surface* surface);
     void fail(const std::string& name, Source& s, const std::string& why);
 
@@ -102,8 +108,9 @@ private:
     std::map<std::string, Source> sources_;
     std::map<std::string, std::string> resourceFiles_;
     TextureCache<Key, SDL_Rect> textures_;
-    std::map<Key, std::uint64_t> tintAsked_;  // the frame each tinted picture was last asked for //
-                                              // beside each texture: its solid area
+    std::map<Key, std::uint64_t> tintAsked_;
+    std::unique_ptr<RasterDiskCache> disk_;  // the frame each tinted picture was last asked for //
+                                             // beside each texture: its solid area
 };
 
 }  // namespace fw

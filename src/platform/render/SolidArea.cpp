@@ -10,6 +10,20 @@ SDL_Rect largestSolidArea(SDL_Surface* surface) {
     if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return {0, 0, 0, 0};
     const Uint32 mask = surface->format->Amask;
     const int w = surface->w;
+    // Most large pictures (backgrounds) are opaque throughout: one quick pass.
+    bool allOpaque = true;
+    for (int y = 0; y < surface->h && allOpaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        Uint32 all = mask;
+        for (int x = 0; x < w; ++x) all &= row[x];
+        allOpaque = (all & mask) == mask;
+    }
+    if (allOpaque) {
+        SDL_UnlockSurface(surface);
+        return {0, 0, w, surface->h};
+    }
     // Largest rectangle in a histogram, row by row: height[x] is how many opaque
     // pixels stand above and including (x, y).
     std::vector<int> height(static_cast<std::size_t>(w) + 1, 0);

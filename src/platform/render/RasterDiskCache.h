@@ -1,0 +1,40 @@
+#pragma once
+
+// Rasterised pictures kept on disk between runs. Rasterising a large SVG takes
+// a tenth of a second or more, and the same pictures come back at the same
+// sizes every start, so the pixels are saved once and read back the next time.
+// An entry is named by a hash of the SVG's bytes and the pixel size, so a
+// changed picture simply misses. A damaged or foreign file is logged, removed
+// and rasterised afresh; past the byte budget the least recently used go.
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class RasterDiskCache {
+public:
+    RasterDiskCache(std::filesystem::path dir, std::size_t byteBudget);
+
+    // A surface (ARGB8888) of the picture at w x h, or nullptr when not kept.
+    SDL_Surface* load(const std::vector<unsigned char>& svg, int w, int h);
+    // Keeps the picture's pixels; failures are logged and otherwise ignored.
+    void save(const std::vector<unsigned char>& svg, SDL_Surface* surface);
+
+    // The file an entry lives in.
+    std::filesystem::path fileFor(const std::vector<unsigned char>& svg, int w, int h) const;
+    const std::filesystem::path& directory() const { return dir_; }
+
+private:
+    void trim();
+
+    std::filesystem::path dir_;
+    std::size_t byteBudget_;
+    bool usable_ = true;
+};
+
+}  // namespace fw

@@ -1,0 +1,121 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/render/RasterDiskCache.h"
+#include "platform/render/SvgSize.h"
+#include "store/ScratchDirectory.h"
+
+namespace fw {
+namespace {
+
+std::vector<unsigned char> bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+
+SDL_Surface* gradient(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            row[x] = SDL_MapRGBA(s->format, static_cast<Uint8>(x), static_cast<Uint8>(y), 7,
+                                 static_cast<Uint8>(x + y));
+        }
+    }
+    return s;
+}
+
+Uint32 rgbaAt(SDL_Surface* s, int x, int y) {
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x],
+                s->format, &r, &g, &b, &a);
+    return (Uint32{r} << 24) | (Uint32{g} << 16) | (Uint32{b} << 8) | a;
+}
+
+TEST(RasterDiskCache, KeepsPixelsAcrossRunsAndMissesWhenThePictureChanges) {
+    test::ScratchDirectory dir;
+    const auto svg = bytes("<svg width='40' height='30'/>");
+    SDL_Surface* drawn = gradient(40, 30);
+    RasterDiskCache(dir.path(), 1 << 20).save(svg, drawn);
+
+    RasterDiskCache nextRun(dir.path(), 1 << 20);
+    SDL_Surface* kept = nextRun.load(svg, 40, 30);
+    ASSERT_NE(kept, nullptr);
+    for (const auto& [x, y] : {std::pair{0, 0}, {39, 0}, {17, 29}, {39, 29}})
+        EXPECT_EQ(rgbaAt(kept, x, y), rgbaAt(drawn, x, y)) << x << "," << y;
+    SDL_FreeSurface(kept);
+    EXPECT_EQ(nextRun.load(svg, 41, 30), nullptr);  // another size
+    EXPECT_EQ(nextRun.load(bytes("<svg width='40' height='31'/>"), 40, 30),
+              nullptr);  // another picture
+    SDL_FreeSurface(drawn);
+}
+
+TEST(RasterDiskCache, DamagedEntryIsLoggedRemovedAndMissed) {
+    test::ScratchDirectory dir;
+    const auto svg = bytes("<svg/>");
+    RasterDiskCache cache(dir.path(), 1 << 20);
+    SDL_Surface* drawn = gradient(16, 16);
+    cache.save(svg, drawn);
+    SDL_FreeSurface(drawn);
+    const auto file = cache.fileFor(svg, 16, 16);
+    std::filesystem::resize_file(file, 100);  // cut short, as by a full disk
+    Log::setEcho(false);
+    Log::clear();
+    EXPECT_EQ(cache.load(svg, 16, 16), nullptr);
+    Log::setEcho(true);
+    EXPECT_TRUE(Log::contains("is damaged"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(RasterDiskCache, OldestEntriesGoPastTheBudget) {
+    test::ScratchDirectory dir;
+    SDL_Surface* drawn = gradient(32, 32);  // 4 KiB of pixels a file
+    {
+        RasterDiskCache cache(dir.path(), 1 << 20);
+        for (int i = 0; i < 4; ++i)
+            cache.save(bytes("<svg id='" + std::to_string(i) + "'/>"), drawn);
+        const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        std::filesystem::last_write_time(cache.fileFor(bytes("<svg id='0'/>"), 32, 32), old);
+    }
+    RasterDiskCache trimmed(dir.path(), 3 * (4096 + 12));
+    EXPECT_FALSE(std::filesystem::exists(trimmed.fileFor(bytes("<svg id='0'/>"), 32, 32)));
+    EXPECT_TRUE(std::filesystem::exists(trimmed.fileFor(bytes("<svg id='3'/>"), 32, 32)));
+    SDL_FreeSurface(drawn);
+}
+
+TEST(SvgSize, ReadsTheRootElementsDeclaredSize) {
+    struct Case {
+        const char* svg;
+        int w, h;  // 0: none declared
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="860">)", 1000, 860},
+        {R"(<?xml version="1.0"?><svg width='64px' height='32px' viewBox='0 0 8 4'>)", 64, 32},
+        {R"(<svg viewBox="0 0 120.5 80">)", 121, 80},
+        {R"(<svg stroke-width="3" viewBox="0,0,10,20">)", 10, 20},
+        {R"(<svg width="50%" height="50%" viewBox="0 0 30 40">)", 30, 40},
+        {R"(<svg width="10cm" height="5cm">)", 0, 0},
+        {R"(<svg>)", 0, 0},
+        {"not a picture", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg);
+        const auto size = declaredSvgSize(c.svg);
+        if (c.w == 0) {
+            EXPECT_FALSE(size.has_value());
+        } else {
+            ASSERT_TRUE(size.has_value());
+            EXPECT_EQ(size->first, c.w);
+            EXPECT_EQ(size->second, c.h);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fw
