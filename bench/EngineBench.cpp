@@ -33,7 +33,8 @@ struct Adder {
 };
 struct ConcreteAdder : Adder {
     int total = 0;
-    void add(int n) override { total += n; }
+    // Out of line, as a handler in another file would be.
+    [[gnu::noinline]] void add(int n) override { total += n; }
 };
 
 void registerTypes() {

@@ -24,8 +24,8 @@ struct Run {
 };
 
 Run runOnce(const std::string& game, const std::string& script) {
-    const auto store = std::filesystem::temp_directory_path() /
-                       ("fw_walkthrough_" + std::to_string(getpid()));
+    const auto store =
+        std::filesystem::temp_directory_path() / ("fw_walkthrough_" + std::to_string(getpid()));
     std::filesystem::remove_all(store);
     int pipeFds[2];
     if (pipe(pipeFds) != 0) std::exit(1);
@@ -43,7 +43,8 @@ Run runOnce(const std::string& game, const std::string& script) {
     close(pipeFds[1]);
     std::string err;
     char buf[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) err.append(buf, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;)
+        err.append(buf, static_cast<std::size_t>(n));
     close(pipeFds[0]);
     int status = 0;
     rusage usage{};
@@ -67,14 +68,28 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
     const auto here = std::filesystem::path(argv[0]).parent_path();
     const auto game = (here / ".." / "fourwalls").lexically_normal().string();
-    const auto script = std::filesystem::path(FW_SOURCE_DIR) / "tests" / "scripts" / "walkthrough.fws";
-    std::vector<Run> all;
-    for (int i = 0; i < runs; ++i) all.push_back(runOnce(game, script.string()));
-    std::sort(all.begin(), all.end(), [](const Run& a, const Run& b) { return a.wallSeconds < b.wallSeconds; });
-    const Run& m = all[all.size() / 2];
-    std::printf("walkthrough (median of %d): %.2f s wall clock for %.1f s of game time\n", runs, m.wallSeconds,
-                m.gameSeconds);
-    std::printf("faster than real time: %.0fx (target >= 100x); peak memory %ld KiB\n",
-                m.gameSeconds / m.wallSeconds, m.peakKiB);
+    const auto script =
+        std::filesystem::path(FW_SOURCE_DIR) / "tests" / "scripts" / "walkthrough.fws";
+    // The baseline: the same start-up with a script that only waits a second,
+    // so the memory figure shows what playing the whole game adds.
+    const auto idle = std::filesystem::temp_directory_path() / "fw_walkthrough_idle.fws";
+    if (FILE* f = std::fopen(idle.c_str(), "w")) {
+        std::fputs("wait 1\n", f);
+        std::fclose(f);
+    }
+    const auto medianOf = [&](const std::string& file) {
+        std::vector<Run> all;
+        for (int i = 0; i < runs; ++i) all.push_back(runOnce(game, file));
+        std::sort(all.begin(), all.end(),
+                  [](const Run& a, const Run& b) { return a.wallSeconds < b.wallSeconds; });
+        return all[all.size() / 2];
+    };
+    const Run m = medianOf(script.string());
+    const Run base = medianOf(idle.string());
+    std::printf("walkthrough (median of %d): %.2f s wall clock for %.1f s of game time\n", runs,
+                m.wallSeconds, m.gameSeconds);
+    std::printf("faster than real time: %.0fx (target >= 100x)\n", m.gameSeconds / m.wallSeconds);
+    std::printf("peak memory %ld KiB; start-up alone %ld KiB (%.2fx)\n", m.peakKiB, base.peakKiB,
+                static_cast<double>(m.peakKiB) / static_cast<double>(base.peakKiB));
     return 0;
 }
