@@ -101,7 +101,9 @@ std::filesystem::path writeFiftyObjectTemplate() {
              {"components",
               {{{"type", "Image"}, {"color", {255, 255, 255, 128}}},
                {{"type", "BenchCounter"}, {"label", "c" + std::to_string(i)}},
-               {{"type", "Button"}, {"onClick", {{"target", "Child" + std::to_string(i)}, {"call", "BenchCounter.Add"}}}}}}});
+               {{"type", "Button"},
+                {"onClick",
+                 {{"target", "Child" + std::to_string(i)}, {"call", "BenchCounter.Add"}}}}}}});
     }
     std::ofstream(dir / "templates" / "Fifty.json") << root.dump();
     return dir;

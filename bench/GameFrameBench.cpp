@@ -29,7 +29,8 @@ struct Game {
         session.world().send("UIController", "DispGamePlay");
         session.step(fw::GameSession::kFixedFrame);
         if (auto* wall = session.world().findWithTag("PanelWall3")) {
-            if (auto* w = wall->getComponent<fw::PanelWall>()) w->showScreenDirectly(kBusiestScreen);
+            if (auto* w = wall->getComponent<fw::PanelWall>())
+                w->showScreenDirectly(kBusiestScreen);
         }
         session.world().send("GameController", "RightButtonProc");
         session.world().send("GameController", "RightButtonProc");
@@ -74,12 +75,21 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
     fw::OffscreenTarget target(kWidth, kHeight);
     fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
     renderer.draw(game.session.world(), kWidth, kHeight);  // warm the picture caches
+    renderer.draw(game.session.world(), kWidth, kHeight);  // steady tints baked
+    // Argument 1: drawn in full every frame, as while something on it moves;
+    // 0: a running frame (logic too) where nothing changed, which is not drawn again.
+    const bool full = state.range(0) != 0;
     for (auto _ : state) {
+        if (full) {
+            renderer.invalidate();
+        } else {
+            game.session.step(fw::GameSession::kFixedFrame);
+        }
         renderer.draw(game.session.world(), kWidth, kHeight);
         SDL_RenderFlush(target.renderer());
     }
 }
-BENCHMARK(BM_BusiestScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestScreenFrame)->ArgName("full")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenCopy(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);

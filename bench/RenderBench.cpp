@@ -40,12 +40,16 @@ void BM_GalleryFrame1080x1920(benchmark::State& state) {
     world.instantiate(*gallery);
     renderer.draw(world, kWidth, kHeight);  // pictures and texts made once, as in a running game
     SDL_RenderFlush(target.renderer());
+    // Argument 1: every frame drawn in full, as when something on screen moves;
+    // 0: a frame where nothing changed, which is not drawn again.
+    const bool full = state.range(0) != 0;
     for (auto _ : state) {
+        if (full) renderer.invalidate();
         renderer.draw(world, kWidth, kHeight);
         SDL_RenderFlush(target.renderer());
     }
 }
-BENCHMARK(BM_GalleryFrame1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryFrame1080x1920)->ArgName("full")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenTextureCopy(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);

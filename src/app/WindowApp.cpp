@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/GameSession.h"
 #include "platform/audio/AudioDevice.h"
@@ -54,8 +55,10 @@ int runWindow(const GameOptions& given) {
         session.world().queueTap(session.screenToCanvas(x, y));
     };
     callbacks.texturesLost = [&] { renderer.releaseTextures(); };
+    callbacks.exposed = [&] { renderer.invalidate(); };
 
     using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(16667);
     auto last = Clock::now();
     while (running) {
         window.pollEvents(callbacks);
@@ -65,8 +68,13 @@ int runWindow(const GameOptions& given) {
         last = now;
         if (dt > 0.1f) dt = 0.1f;
         session.step(dt);
-        renderer.draw(session.world(), window.pixelWidth(), window.pixelHeight());
-        window.present();
+        // A frame that came out as the last one is neither drawn nor presented:
+        // the window keeps showing it, and a still room costs next to nothing.
+        if (renderer.draw(session.world(), window.pixelWidth(), window.pixelHeight()))
+            window.present();
+        // Vsync paces presented frames; this paces the rest (and renderers without vsync).
+        const auto spent = Clock::now() - now;
+        if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
     }
     Platform::device().applyMultiTouch = nullptr;
     AudioDevice::install(nullptr);  // close the mixer before the libraries go

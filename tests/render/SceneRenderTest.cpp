@@ -212,6 +212,30 @@ TEST(SceneRender, RimsTintsAndSeeThroughLayersDrawTheSameFrameAfterFrame) {
     }
 }
 
+// A frame exactly like the last one is not drawn again; any change, a lost
+// target or a texture gone since brings a full drawing back.
+TEST(SceneRender, UnchangedFramesAreNotDrawnAgain) {
+    RenderScene scene(40, 40);
+    auto& panel = scene.place("Panel", 20, 20, 40, 40).addComponent<Image>();
+    panel.color = {200, 0, 0, 255};
+    auto draw = [&] { return scene.renderer().draw(scene.world(), scene.width(), scene.height()); };
+    EXPECT_TRUE(draw());
+    EXPECT_FALSE(draw());
+    panel.color = {0, 200, 0, 255};
+    EXPECT_TRUE(draw());
+    scene.draw();  // unchanged: the target still shows it
+    EXPECT_TRUE(looksLike(scene.at(20, 20), 0, 200, 0));
+    EXPECT_FALSE(draw());
+    scene.renderer().invalidate();
+    EXPECT_TRUE(draw());
+    scene.renderer().releaseTextures();
+    EXPECT_TRUE(draw());
+    panel.gameObject().setActive(false);
+    EXPECT_TRUE(draw());
+    scene.draw();
+    EXPECT_TRUE(looksLike(scene.at(20, 20), 0, 0, 0));
+}
+
 TEST(SceneRender, CamerasClearBeneathAndClipTheirSubtree) {
     RenderScene scene(200, 200);
     Platform::device().screenWidth = 200;

@@ -5,6 +5,7 @@
 
 #include "platform/render/PictureCache.h"
 #include "platform/render/Snapping.h"
+#include "platform/render/TextureCache.h"
 
 namespace fw {
 
@@ -13,13 +14,33 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr std::size_t kMaxPieces = 48;
 
+// The pixels between r's edges, the left and top edge rounded by `low`, the
+// right and bottom edge by `high`.
+template <class Low, class High>
+SDL_Rect edges(const PixelRect& r, Low low, High high) {
+    const int x = static_cast<int>(low(r.x));
+    const int y = static_cast<int>(low(r.y));
+    return {x, y, std::max(0, static_cast<int>(high(r.right())) - x),
+            std::max(0, static_cast<int>(high(r.bottom())) - y)};
+}
+
+const auto kRound = [](float v) { return std::round(v); };
+const auto kFloor = [](float v) { return std::floor(v); };
+const auto kCeil = [](float v) { return std::ceil(v); };
+
 // An upright fill covers the pixels between its rounded edges, so fills that
 // meet leave neither a gap nor a seam, whatever the renderer.
 SDL_Rect edgesSnapped(const PixelRect& r) {
-    const int x = static_cast<int>(std::lround(r.x));
-    const int y = static_cast<int>(std::lround(r.y));
-    return {x, y, static_cast<int>(std::lround(r.right())) - x,
-            static_cast<int>(std::lround(r.bottom())) - y};
+    return edges(r, kRound, kRound);
+}
+
+// Every pixel r touches, and every pixel it covers whole.
+SDL_Rect outer(const PixelRect& r) {
+    return edges(r, kFloor, kCeil);
+}
+
+SDL_Rect inner(const PixelRect& r) {
+    return edges(r, kCeil, kFloor);
 }
 
 SDL_FRect unsnapped(const PixelRect& r) {
@@ -92,20 +113,6 @@ void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color32 c, float rotat
     }
     const int order[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, nullptr, v, 4, order, 6);
-}
-
-SDL_Rect outer(const PixelRect& r) {
-    const int x = static_cast<int>(std::floor(r.x));
-    const int y = static_cast<int>(std::floor(r.y));
-    return {x, y, static_cast<int>(std::ceil(r.right())) - x,
-            static_cast<int>(std::ceil(r.bottom())) - y};
-}
-
-SDL_Rect inner(const PixelRect& r) {
-    const int x = static_cast<int>(std::ceil(r.x));
-    const int y = static_cast<int>(std::ceil(r.y));
-    return {x, y, std::max(0, static_cast<int>(std::floor(r.right())) - x),
-            std::max(0, static_cast<int>(std::floor(r.bottom())) - y)};
 }
 
 SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
@@ -212,14 +219,20 @@ void DrawList::useClip(SDL_Renderer* renderer, const std::optional<PixelRect>& c
         SDL_RenderSetClipRect(renderer, nullptr);
         return;
     }
-    const int x = static_cast<int>(std::lround(clip->x));
-    const int y = static_cast<int>(std::lround(clip->y));
-    const SDL_Rect r{x, y, static_cast<int>(std::lround(clip->right())) - x,
-                     static_cast<int>(std::lround(clip->bottom())) - y};
+    const SDL_Rect r = edgesSnapped(*clip);
     SDL_RenderSetClipRect(renderer, &r);
 }
 
-void DrawList::execute(SDL_Renderer* renderer, int w, int h) {
+bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
+    const bool same = lastValid_ && renderer == lastRenderer_ && w == lastW_ && h == lastH_ &&
+                      textureEpoch() == lastEpoch_ && ops_.size() == last_.size() &&
+                      std::equal(ops_.begin(), ops_.end(), last_.begin(),
+                                 [](const Op& a, const Op& b) { return a.sameAs(b); });
+    if (same) {
+        skipped_ = ops_.size();
+        ops_.clear();
+        return false;
+    }
     const SDL_Rect screen{0, 0, w, h};
     // Back to front: an entry shows when some of it lies outside everything
     // opaque drawn after it.
@@ -249,7 +262,14 @@ void DrawList::execute(SDL_Renderer* renderer, int w, int h) {
         }
     }
     useClip(renderer, std::nullopt);
+    last_.swap(ops_);
     ops_.clear();
+    lastValid_ = true;
+    lastRenderer_ = renderer;
+    lastW_ = w;
+    lastH_ = h;
+    lastEpoch_ = textureEpoch();
+    return true;
 }
 
 }  // namespace fw

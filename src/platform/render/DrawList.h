@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,12 @@ public:
                  SDL_RendererFlip flip, std::optional<PixelRect> clip);
 
     // Draws what shows onto a screen of w x h pixels and empties the list.
-    void execute(SDL_Renderer* renderer, int w, int h);
+    // When the list is exactly the last one drawn, on the same renderer and
+    // size with no texture gone since, nothing is drawn (the target still holds
+    // that picture) and it returns false.
+    bool execute(SDL_Renderer* renderer, int w, int h);
+    // The next execute draws whatever it holds (the target lost its pixels).
+    void invalidate() { lastValid_ = false; }
 
     std::size_t size() const { return ops_.size(); }
     // How many of the last executed list's entries were hidden and skipped.
@@ -36,6 +42,10 @@ public:
 
 private:
     struct Op {
+        bool sameAs(const Op& o) const {
+            return isFill == o.isFill && texture == o.texture && rect == o.rect &&
+                   color == o.color && rotation == o.rotation && flip == o.flip && clip == o.clip;
+        }
         bool isFill = false;
         SDL_Texture* texture = nullptr;
         PixelRect rect;
@@ -50,6 +60,12 @@ private:
     void useClip(SDL_Renderer* renderer, const std::optional<PixelRect>& clip);
 
     std::vector<Op> ops_;
+    std::vector<Op> last_;  // what the target shows
+    bool lastValid_ = false;
+    SDL_Renderer* lastRenderer_ = nullptr;
+    int lastW_ = 0;
+    int lastH_ = 0;
+    std::uint64_t lastEpoch_ = 0;
     std::vector<SDL_Rect> covers_;
     std::vector<bool> shows_;
     std::size_t skipped_ = 0;

@@ -18,6 +18,7 @@ struct WindowCallbacks {
     std::function<void(int, int)> resized;  // renderer output size in pixels
     std::function<void(float, float)> tap;  // pixels, top-left origin
     std::function<void()> texturesLost;     // the renderer dropped its textures
+    std::function<void()> exposed;          // the window must be drawn afresh
 };
 
 class InputEvents {

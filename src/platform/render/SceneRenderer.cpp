@@ -80,11 +80,12 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path asset
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::releaseTextures() {
+    drawList_->invalidate();
     pictures_->releaseTextures();
     texts_->releaseTextures();
 }
 
-void SceneRenderer::draw(World& world, int screenW, int screenH) {
+bool SceneRenderer::draw(World& world, int screenW, int screenH) {
     screenW_ = static_cast<float>(screenW);
     screenH_ = static_cast<float>(screenH);
     activeClip_.reset();
@@ -97,9 +98,14 @@ void SceneRenderer::draw(World& world, int screenW, int screenH) {
         drawTree(*root.child(i), scale, std::nullopt);
 
     useClip(std::nullopt);
-    drawList_->execute(renderer_, screenW, screenH);
+    const bool drew = drawList_->execute(renderer_, screenW, screenH);
     pictures_->endFrame();
     texts_->endFrame();
+    return drew;
+}
+
+void SceneRenderer::invalidate() {
+    drawList_->invalidate();
 }
 
 void SceneRenderer::clearWithCameras(World& world, float screenW, float screenH) {

@@ -35,7 +35,12 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    void draw(World& world, int screenW, int screenH);
+    // Draws the world; false when the frame came out exactly as the last one,
+    // which is then not drawn again (the target, or the window's last
+    // presented picture, still shows it).
+    bool draw(World& world, int screenW, int screenH);
+    // The next draw draws in full (the window was uncovered, the target lost).
+    void invalidate();
     // Forgets every texture, as when the renderer lost them (device reset).
     void releaseTextures();
 

@@ -15,6 +15,14 @@ namespace fw {
 
 struct NoExtra {};
 
+// Counts textures destroyed by any cache. A frame drawn with the same texture
+// pointers as the last one is the same picture only while this has not moved:
+// a new texture may be given a destroyed one's address.
+inline std::uint64_t& textureEpoch() {
+    static std::uint64_t epoch = 0;
+    return epoch;
+}
+
 // Extra: what the owner keeps beside each texture.
 template <class Key, class Extra = NoExtra>
 class TextureCache {
@@ -45,7 +53,10 @@ public:
     Entry& insert(const Key& key, SDL_Texture* texture, int w, int h, Extra extra = {}) {
         Entry& e = entries_[key];
         bytes_ -= e.bytes();
-        if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+        if (e.texture != nullptr) {
+            SDL_DestroyTexture(e.texture);
+            ++textureEpoch();
+        }
         e = Entry{texture, w, h, frame_, std::move(extra)};
         bytes_ += e.bytes();
         return e;
@@ -77,7 +88,10 @@ public:
     }
     void clear() {
         for (auto& [key, e] : entries_) {
-            if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+            if (e.texture != nullptr) {
+                SDL_DestroyTexture(e.texture);
+                ++textureEpoch();
+            }
         }
         entries_.clear();
         bytes_ = 0;
@@ -91,7 +105,10 @@ private:
     using Iterator = typename std::map<Key, Entry>::iterator;
     Iterator erase(Iterator it) {
         bytes_ -= it->second.bytes();
-        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture != nullptr) {
+            SDL_DestroyTexture(it->second.texture);
+            ++textureEpoch();
+        }
         return entries_.erase(it);
     }
 

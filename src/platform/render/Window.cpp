@@ -67,6 +67,11 @@ void Window::pollEvents(const WindowCallbacks& callbacks) {
             if (!ok()) continue;
             updateSizes();
             if (callbacks.resized) callbacks.resized(pixelW_, pixelH_);
+        } else if (event.type == SDL_WINDOWEVENT &&
+                   (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_SHOWN)) {
+            if (callbacks.exposed) callbacks.exposed();
         } else if (event.type == SDL_RENDER_TARGETS_RESET ||
                    event.type == SDL_RENDER_DEVICE_RESET) {
             if (callbacks.texturesLost) callbacks.texturesLost();
