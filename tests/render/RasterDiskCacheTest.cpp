@@ -42,11 +42,14 @@ TEST(RasterDiskCache, KeepsPixelsAcrossRunsAndMissesWhenThePictureChanges) {
     test::ScratchDirectory dir;
     const auto svg = bytes("<svg width='40' height='30'/>");
     SDL_Surface* drawn = gradient(40, 30);
-    RasterDiskCache(dir.path(), 1 << 20).save(svg, drawn);
+    RasterDiskCache(dir.path(), 1 << 20).save(svg, drawn, {1, 2, 3, 4});
 
     RasterDiskCache nextRun(dir.path(), 1 << 20);
-    SDL_Surface* kept = nextRun.load(svg, 40, 30);
+    SDL_Rect solid{};
+    SDL_Surface* kept = nextRun.load(svg, 40, 30, &solid);
     ASSERT_NE(kept, nullptr);
+    const SDL_Rect saved{1, 2, 3, 4};
+    EXPECT_TRUE(SDL_RectEquals(&solid, &saved));
     for (const auto& [x, y] : {std::pair{0, 0}, {39, 0}, {17, 29}, {39, 29}})
         EXPECT_EQ(rgbaAt(kept, x, y), rgbaAt(drawn, x, y)) << x << "," << y;
     SDL_FreeSurface(kept);
@@ -56,12 +59,36 @@ TEST(RasterDiskCache, KeepsPixelsAcrossRunsAndMissesWhenThePictureChanges) {
     SDL_FreeSurface(drawn);
 }
 
+// Read straight into a texture, band by band, the picture is the one saved.
+TEST(RasterDiskCache, TexturesAreReadBandByBand) {
+    test::ScratchDirectory dir;
+    const auto svg = bytes("<svg width='40' height='150'/>");  // taller than one band
+    SDL_Surface* drawn = gradient(40, 150);
+    RasterDiskCache cache(dir.path(), 1 << 20);
+    cache.save(svg, drawn, {0, 0, 0, 0});
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 40, 150, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Rect solid{};
+    SDL_Texture* texture = cache.loadTexture(renderer, svg, 40, 150, &solid);
+    ASSERT_NE(texture, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    for (const auto& [x, y] : {std::pair{0, 0}, {39, 63}, {5, 64}, {20, 149}})
+        EXPECT_EQ(rgbaAt(screen, x, y), rgbaAt(drawn, x, y)) << x << "," << y;
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+    SDL_FreeSurface(drawn);
+}
+
 TEST(RasterDiskCache, DamagedEntryIsLoggedRemovedAndMissed) {
     test::ScratchDirectory dir;
     const auto svg = bytes("<svg/>");
     RasterDiskCache cache(dir.path(), 1 << 20);
     SDL_Surface* drawn = gradient(16, 16);
-    cache.save(svg, drawn);
+    cache.save(svg, drawn, {0, 0, 16, 16});
     SDL_FreeSurface(drawn);
     const auto file = cache.fileFor(svg, 16, 16);
     std::filesystem::resize_file(file, 100);  // cut short, as by a full disk
@@ -79,11 +106,11 @@ TEST(RasterDiskCache, OldestEntriesGoPastTheBudget) {
     {
         RasterDiskCache cache(dir.path(), 1 << 20);
         for (int i = 0; i < 4; ++i)
-            cache.save(bytes("<svg id='" + std::to_string(i) + "'/>"), drawn);
+            cache.save(bytes("<svg id='" + std::to_string(i) + "'/>"), drawn, {});
         const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
         std::filesystem::last_write_time(cache.fileFor(bytes("<svg id='0'/>"), 32, 32), old);
     }
-    RasterDiskCache trimmed(dir.path(), 3 * (4096 + 12));
+    RasterDiskCache trimmed(dir.path(), 3 * (4096 + 28));
     EXPECT_FALSE(std::filesystem::exists(trimmed.fileFor(bytes("<svg id='0'/>"), 32, 32)));
     EXPECT_TRUE(std::filesystem::exists(trimmed.fileFor(bytes("<svg id='3'/>"), 32, 32)));
     SDL_FreeSurface(drawn);

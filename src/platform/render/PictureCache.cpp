@@ -241,6 +241,13 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     if (animating) {
         if (SDL_Texture* t = standIn(keyName, {w, h})) return t;
     }
+    if (SDL_Texture* kept = keptTexture(s, w, h)) {
+        auto& entry = textures_.insert(key, kept, w, h, keptSolid_);
+        SDL_SetTextureUserData(kept, &entry.extra);
+        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(kept, SDL_ScaleModeLinear);
+        return kept;
+    }
     SDL_Surface* surface = rasterised(s, w, h);
     if (surface == nullptr) {
         fail(keyName, s, std::string("cannot be rasterised: ") + IMG_GetError());
@@ -276,6 +283,13 @@ void PictureCache::keepRastersIn(const std::filesystem::path& dir) {
     disk_ = std::make_unique<RasterDiskCache>(dir, kDiskBudget);
 }
 
+SDL_Texture* PictureCache::keptTexture(const Source& s, int w, int h) {
+    // Straight from the file into a texture when the renderer draws that format.
+    if (disk_ == nullptr || static_cast<long>(w) * h < kDiskMinPixels) return nullptr;
+    if (nativeAlphaFormat(renderer_) != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    return disk_->loadTexture(renderer_, s.bytes, w, h, &keptSolid_);
+}
+
 SDL_Surface* PictureCache::rasterised(const Source& s, int w, int h) {
     // Small pictures rasterise in well under a millisecond: not worth a file.
     const bool keep = disk_ != nullptr && static_cast<long>(w) * h >= kDiskMinPixels;
@@ -283,7 +297,7 @@ SDL_Surface* PictureCache::rasterised(const Source& s, int w, int h) {
         if (SDL_Surface* kept = disk_->load(s.bytes, w, h)) return kept;
     }
     SDL_Surface* drawn = rasteriseSvg(s, w, h);
-    if (keep && drawn != nullptr) disk_->save(s.bytes, drawn);
+    if (keep && drawn != nullptr) disk_->save(s.bytes, drawn, largestSolidArea(drawn));
     return drawn;
 }
 

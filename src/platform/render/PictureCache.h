@@ -99,7 +99,8 @@ private:
     SDL_Texture* svgTexture(const std::string& keyName, Source& s, int w, int h);
     SDL_Texture* standIn(const std::string& keyName, Size wanted);
     SDL_Surface* rasteriseSvg(const Source& s, int w, int h);
-    SDL_Surface* rasterised(const Source& s, int w, int h);  // from the disk cache when kept there
+    SDL_Surface* rasterised(const Source& s, int w, int h);   // from the disk cache when kept there
+    SDL_Texture* keptTexture(const Source& s, int w, int h);  // nullptr unless kept on disk
     SDL_Texture* upload(const Key& key, Source& s, SDL_Surface* surface);
     void fail(const std::string& name, Source& s, const std::string& why);
 
@@ -109,8 +110,10 @@ private:
     std::map<std::string, std::string> resourceFiles_;
     TextureCache<Key, SDL_Rect> textures_;
     std::map<Key, std::uint64_t> tintAsked_;
-    std::unique_ptr<RasterDiskCache> disk_;  // the frame each tinted picture was last asked for //
-                                             // beside each texture: its solid area
+    std::unique_ptr<RasterDiskCache> disk_;
+    SDL_Rect
+        keptSolid_{};  // the solid area of the last kept texture read  // the frame each tinted
+                       // picture was last asked for // beside each texture: its solid area
 };
 
 }  // namespace fw

@@ -14,8 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[4] = {'F', 'W', 'P', 'X'};
-constexpr std::size_t kHeader = 12;  // magic, width, height
+// A file: "FWP2", width, height, the solid area (x, y, w, h), then the rows of
+// ARGB8888 pixels, all little-endian.
+constexpr char kMagic[4] = {'F', 'W', 'P', '2'};
+constexpr std::size_t kHeader = 28;
+constexpr int kBandRows = 64;
 constexpr const char* kSuffix = ".px";
 
 std::uint64_t fnv1a(const std::vector<unsigned char>& bytes) {
@@ -58,47 +61,102 @@ fs::path RasterDiskCache::fileFor(const std::vector<unsigned char>& svg, int w, 
     return dir_ / name;
 }
 
-SDL_Surface* RasterDiskCache::load(const std::vector<unsigned char>& svg, int w, int h) {
-    if (!usable_ || w <= 0 || h <= 0) return nullptr;
-    const fs::path file = fileFor(svg, w, h);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+struct RasterDiskCache::Opened {
+    fs::path path;
+    std::ifstream in;
+};
+
+bool RasterDiskCache::open(const std::vector<unsigned char>& svg, int w, int h, Opened& file,
+                           SDL_Rect* solid) {
+    if (!usable_ || w <= 0 || h <= 0) return false;
+    file.path = fileFor(svg, w, h);
+    file.in.open(file.path, std::ios::binary);
+    if (!file.in) return false;
     const std::size_t expected =
         kHeader + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    char header[kHeader];
-    const bool fits = !ec && size == expected && in.read(header, kHeader) &&
+    const auto size = fs::file_size(file.path, ec);
+    char header[kHeader] = {};
+    const bool fits = !ec && size == expected && file.in.read(header, kHeader) &&
                       std::equal(kMagic, kMagic + 4, header) &&
                       getU32(header + 4) == static_cast<std::uint32_t>(w) &&
                       getU32(header + 8) == static_cast<std::uint32_t>(h);
-    SDL_Surface* surface =
-        fits ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    const SDL_Rect area{
+        static_cast<int>(getU32(header + 12)), static_cast<int>(getU32(header + 16)),
+        static_cast<int>(getU32(header + 20)), static_cast<int>(getU32(header + 24))};
+    const bool areaFits = area.x >= 0 && area.y >= 0 && area.w >= 0 && area.h >= 0 &&
+                          long{area.x} + area.w <= w && long{area.y} + area.h <= h;
+    if (!fits || !areaFits) {
+        discard(file);
+        return false;
+    }
+    if (solid != nullptr) *solid = area;
+    return true;
+}
+
+void RasterDiskCache::discard(Opened& file) {
+    Log::write("render: cached picture " + file.path.filename().string() +
+               " is damaged; it is made afresh");
+    file.in.close();
+    std::error_code ec;
+    fs::remove(file.path, ec);
+}
+
+SDL_Surface* RasterDiskCache::load(const std::vector<unsigned char>& svg, int w, int h,
+                                   SDL_Rect* solid) {
+    Opened file;
+    if (!open(svg, w, h, file, solid)) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool read = surface != nullptr;
     for (int y = 0; read && y < h; ++y) {
         auto* row =
             static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        read = static_cast<bool>(in.read(row, static_cast<std::streamsize>(w) * 4));
+        read = static_cast<bool>(file.in.read(row, static_cast<std::streamsize>(w) * 4));
     }
     if (read) {
-        fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used
+        std::error_code ec;
+        fs::last_write_time(file.path, fs::file_time_type::clock::now(), ec);  // recently used
         return surface;
     }
     if (surface != nullptr) SDL_FreeSurface(surface);
-    Log::write("render: cached picture " + file.filename().string() +
-               " is damaged; it is made afresh");
-    in.close();
-    fs::remove(file, ec);
+    discard(file);
     return nullptr;
 }
 
-void RasterDiskCache::save(const std::vector<unsigned char>& svg, SDL_Surface* surface) {
+SDL_Texture* RasterDiskCache::loadTexture(SDL_Renderer* renderer,
+                                          const std::vector<unsigned char>& svg, int w, int h,
+                                          SDL_Rect* solid) {
+    Opened file;
+    if (!open(svg, w, h, file, solid)) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (texture == nullptr) return nullptr;
+    std::vector<char> band(static_cast<std::size_t>(w) * 4 * kBandRows);
+    for (int y = 0; y < h; y += kBandRows) {
+        const int rows = std::min(kBandRows, h - y);
+        const SDL_Rect part{0, y, w, rows};
+        if (!file.in.read(band.data(), static_cast<std::streamsize>(w) * 4 * rows) ||
+            SDL_UpdateTexture(texture, &part, band.data(), w * 4) != 0) {
+            SDL_DestroyTexture(texture);
+            discard(file);
+            return nullptr;
+        }
+    }
+    std::error_code ec;
+    fs::last_write_time(file.path, fs::file_time_type::clock::now(), ec);
+    return texture;
+}
+
+void RasterDiskCache::save(const std::vector<unsigned char>& svg, SDL_Surface* surface,
+                           const SDL_Rect& solid) {
     if (!usable_ || surface == nullptr) return;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb == nullptr) return;
     std::string data(kMagic, 4);
     putU32(data, static_cast<std::uint32_t>(argb->w));
     putU32(data, static_cast<std::uint32_t>(argb->h));
+    for (int v : {solid.x, solid.y, solid.w, solid.h})
+        putU32(data, static_cast<std::uint32_t>(std::max(0, v)));
     data.reserve(kHeader + static_cast<std::size_t>(argb->w) * argb->h * 4);
     for (int y = 0; y < argb->h; ++y) {
         const auto* row =

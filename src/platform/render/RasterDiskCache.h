@@ -20,16 +20,26 @@ class RasterDiskCache {
 public:
     RasterDiskCache(std::filesystem::path dir, std::size_t byteBudget);
 
-    // A surface (ARGB8888) of the picture at w x h, or nullptr when not kept.
-    SDL_Surface* load(const std::vector<unsigned char>& svg, int w, int h);
-    // Keeps the picture's pixels; failures are logged and otherwise ignored.
-    void save(const std::vector<unsigned char>& svg, SDL_Surface* surface);
+    // A surface (ARGB8888) of the picture at w x h, or nullptr when not kept;
+    // `solid` gets the largest opaque rectangle saved with it.
+    SDL_Surface* load(const std::vector<unsigned char>& svg, int w, int h,
+                      SDL_Rect* solid = nullptr);
+    // The same straight into a static ARGB8888 texture of `renderer`, a band of
+    // rows at a time, so a large picture is never held twice in memory.
+    SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::vector<unsigned char>& svg, int w,
+                             int h, SDL_Rect* solid);
+    // Keeps the picture's pixels and its solid area; failures are logged and
+    // otherwise ignored.
+    void save(const std::vector<unsigned char>& svg, SDL_Surface* surface, const SDL_Rect& solid);
 
     // The file an entry lives in.
     std::filesystem::path fileFor(const std::vector<unsigned char>& svg, int w, int h) const;
     const std::filesystem::path& directory() const { return dir_; }
 
 private:
+    struct Opened;
+    bool open(const std::vector<unsigned char>& svg, int w, int h, Opened& file, SDL_Rect* solid);
+    void discard(Opened& file);
     void trim();
 
     std::filesystem::path dir_;
