@@ -5,32 +5,21 @@
 
 #include <vector>
 
-#include "room/PanelWall.h"
+#include "room/NumberedPanelWall.h"
 
 namespace fw {
 
-class PanelWall2 : public PanelWall {
+class PanelWall2 : public NumberedPanelWall<PanelWall2, 2> {
 public:
     static constexpr const char* kTypeName = "PanelWall2";
-    static void describe(TypeBuilder<PanelWall2>& t) {
-        describeWall(t, "m_PanelWall2CanvasParent");
-    }
+    static constexpr const char* kCanvasParentField = "m_PanelWall2CanvasParent";
 
     // The templates of m_ScreenObj, in order.
     static const std::vector<int>& screenList();
     // What a request opens now; screen 0 when the number is not the wall's.
     static Choice chooseFor(int requested);
-    // The screen the wall would show for a request now, 0 for none.
-    static int chooseScreen(int requested) { return chooseFor(requested).screen; }
-
-    void OnScreenButton(int n) { openScreen(n); }
-    void GameStartInitProc() { openBaseScreen(); }
-    void ClearScreen() { clearScreens(); }
 
 protected:
-    int wallNo() const override { return 2; }
-    const std::vector<int>& screenNumbers() const override { return screenList(); }
-    Choice choose(int requested) const override { return chooseFor(requested); }
     void afterCreate(int requested, int screen) override;
 };
 

@@ -40,17 +40,21 @@ public:
         return *this;
     }
 
+    // Fn: a member function of T, or of a base of T, taking nothing, an int or a float.
     template <auto Fn>
     TypeBuilder& handler(const char* name) {
+        using Owner = typename MemberOwner<decltype(Fn)>::type;
+        static_assert(std::is_base_of_v<Owner, T>,
+                      "a handler is a member of the type or of its base");
         using F = decltype(Fn);
         CommandHandler h;
-        if constexpr (std::is_same_v<F, void (T::*)()>) {
+        if constexpr (std::is_same_v<F, void (Owner::*)()>) {
             h.arg = CommandHandler::Arg::None;
             h.call = [](Component& c, const CommandArg&) { (static_cast<T&>(c).*Fn)(); };
-        } else if constexpr (std::is_same_v<F, void (T::*)(int)>) {
+        } else if constexpr (std::is_same_v<F, void (Owner::*)(int)>) {
             h.arg = CommandHandler::Arg::Int;
             h.call = [](Component& c, const CommandArg& a) { (static_cast<T&>(c).*Fn)(a.i); };
-        } else if constexpr (std::is_same_v<F, void (T::*)(float)>) {
+        } else if constexpr (std::is_same_v<F, void (Owner::*)(float)>) {
             h.arg = CommandHandler::Arg::Float;
             h.call = [](Component& c, const CommandArg& a) { (static_cast<T&>(c).*Fn)(a.f); };
         } else {
@@ -64,6 +68,13 @@ public:
     }
 
 private:
+    template <class M>
+    struct MemberOwner;
+    template <class R, class C, class... A>
+    struct MemberOwner<R (C::*)(A...)> {
+        using type = C;
+    };
+
     template <class M, class B>
     void describeMember(FieldInfo& info, M B::*member) {
         if constexpr (std::is_same_v<M, int> || std::is_enum_v<M>) {
