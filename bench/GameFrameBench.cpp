@@ -14,6 +14,7 @@
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "room/PanelWall.h"
 
 namespace {
@@ -90,6 +91,31 @@ void BM_BusiestScreenFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BusiestScreenFrame)->ArgName("full")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A frame of the same screen while one track tile turns: only the tile's square
+// is drawn again.
+void BM_BusiestScreenTileTurning(benchmark::State& state) {
+    fw::RenderServices services(fw::RenderServices::Mode::Headless);
+    Game game(scratchStore());
+    fw::OffscreenTarget target(kWidth, kHeight);
+    fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
+    fw::Image* tile = nullptr;
+    game.session.world().forEachObject([&](fw::GameObject& o) {
+        if (tile == nullptr && o.name() == "Tile00") tile = o.getComponent<fw::Image>();
+    });
+    if (tile == nullptr) {
+        state.SkipWithError("no tile on the ball board");
+        return;
+    }
+    renderer.draw(game.session.world(), kWidth, kHeight);
+    renderer.draw(game.session.world(), kWidth, kHeight);
+    for (auto _ : state) {
+        tile->rotation = tile->rotation >= 90.0f ? 0.0f : tile->rotation + 6.0f;
+        renderer.draw(game.session.world(), kWidth, kHeight);
+        SDL_RenderFlush(target.renderer());
+    }
+}
+BENCHMARK(BM_BusiestScreenTileTurning)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenCopy(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "RenderScene.h"
 #include "platform/core/Log.h"
@@ -234,6 +236,58 @@ TEST(SceneRender, UnchangedFramesAreNotDrawnAgain) {
     EXPECT_TRUE(draw());
     scene.draw();
     EXPECT_TRUE(looksLike(scene.at(20, 20), 0, 0, 0));
+}
+
+// Drawing only where something changed gives what drawing the whole frame
+// gives: moves, tints, fades, turns, hiding and showing.
+TEST(SceneRender, RedrawingOnlyWhatChangedMatchesAFullDrawing) {
+    RenderScene scene(120, 80);
+    scene.writeArt("split.svg", kSplitSvg);
+    scene.writeArt("pointer.svg", kPointerSvg);
+    scene.place("Back", 60, 40, 120, 80).addComponent<Image>().color = {40, 60, 80, 255};
+    GameObject& split = scene.place("Split", 30, 30, 40, 40);
+    split.addComponent<Image>().sprite.name = "split.svg";
+    GameObject& pointer = scene.place("Pointer", 70, 50, 50, 10);
+    auto& pointerImage = pointer.addComponent<Image>();
+    pointerImage.sprite.name = "pointer.svg";
+    GameObject& veil = scene.place("Veil", 80, 30, 40, 40);
+    auto& veilImage = veil.addComponent<Image>();
+    veilImage.color = {255, 255, 255, 100};
+
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            split.setLocalPosition(split.localPosition() + Vec3{13.0f, -7.0f, 0.0f});
+        },
+        [&] { pointerImage.rotation = 30.0f; },
+        [&] {
+            veilImage.color = {255, 0, 0, 180};
+        },
+        [&] {
+            pointerImage.color = {255, 255, 255, 90};
+        },
+        [&] { veil.setActive(false); },
+        [&] { veil.setActive(true); },
+        [&] {
+            split.setLocalPosition(split.localPosition() + Vec3{-30.0f, 20.0f, 0.0f});
+        },
+    };
+    scene.draw();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        const std::vector<Color32> part = scene.draw();
+        scene.renderer().invalidate();
+        const std::vector<Color32>& whole = scene.draw();
+        ASSERT_EQ(part.size(), whole.size());
+        int differing = 0;
+        // A tint baked into its own texture rounds a little differently from
+        // modulation, so the two may differ by a step or two, never more.
+        for (std::size_t p = 0; p < part.size(); ++p) {
+            const Color32 a = part[p];
+            differing += near(whole[p], a.r, a.g, a.b) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(SceneRender, CamerasClearBeneathAndClipTheirSubtree) {

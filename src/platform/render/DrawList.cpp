@@ -211,57 +211,74 @@ void DrawList::add(Op op) {
     ops_.push_back(op);
 }
 
-void DrawList::useClip(SDL_Renderer* renderer, const std::optional<PixelRect>& clip) {
-    if (clipKnown_ && clip == activeClip_) return;
+void DrawList::useClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
+    if (clipKnown_ && SDL_RectEquals(&clip, &activeClip_)) return;
     clipKnown_ = true;
     activeClip_ = clip;
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        return;
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+SDL_Rect DrawList::damage(SDL_Renderer* renderer, int w, int h) const {
+    const SDL_Rect screen{0, 0, w, h};
+    if (!lastValid_ || renderer != lastRenderer_ || w != lastW_ || h != lastH_ ||
+        textureEpoch() != lastEpoch_ || ops_.size() != last_.size()) {
+        return screen;
     }
-    const SDL_Rect r = edgesSnapped(*clip);
-    SDL_RenderSetClipRect(renderer, &r);
+    // Where the changed entries were and are; the rest of the target is right.
+    SDL_Rect changed{0, 0, 0, 0};
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (ops_[i].sameAs(last_[i])) continue;
+        for (const SDL_Rect& r : {ops_[i].bounds, last_[i].bounds}) {
+            if (r.w <= 0 || r.h <= 0) continue;
+            if (changed.w == 0) {
+                changed = r;
+            } else {
+                SDL_UnionRect(&changed, &r, &changed);
+            }
+        }
+    }
+    if (changed.w == 0) return changed;
+    if (!partialRedraw_) return screen;
+    return cut(changed, screen);
 }
 
 bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
-    const bool same = lastValid_ && renderer == lastRenderer_ && w == lastW_ && h == lastH_ &&
-                      textureEpoch() == lastEpoch_ && ops_.size() == last_.size() &&
-                      std::equal(ops_.begin(), ops_.end(), last_.begin(),
-                                 [](const Op& a, const Op& b) { return a.sameAs(b); });
-    if (same) {
+    const SDL_Rect area = damage(renderer, w, h);
+    if (area.w <= 0 || area.h <= 0) {
         skipped_ = ops_.size();
         ops_.clear();
         return false;
     }
-    const SDL_Rect screen{0, 0, w, h};
-    // Back to front: an entry shows when some of it lies outside everything
-    // opaque drawn after it.
+    // Back to front: an entry shows when some of it in the area lies outside
+    // everything opaque drawn after it.
     covers_.clear();
     shows_.assign(ops_.size(), false);
     skipped_ = 0;
     for (std::size_t i = ops_.size(); i-- > 0;) {
         const Op& op = ops_[i];
-        const SDL_Rect visible = cut(op.bounds, screen);
+        const SDL_Rect visible = cut(op.bounds, area);
         shows_[i] = visible.w > 0 && !uncovered(visible, covers_).empty();
         if (!shows_[i]) {
             ++skipped_;
             continue;
         }
-        const SDL_Rect cover = cut(op.cover, screen);
+        const SDL_Rect cover = cut(op.cover, area);
         if (cover.w > 0 && cover.h > 0) covers_.push_back(cover);
     }
     clipKnown_ = false;
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         if (!shows_[i]) continue;
         const Op& op = ops_[i];
-        useClip(renderer, op.clip);
+        const SDL_Rect clip = op.clip ? cut(edgesSnapped(*op.clip), area) : area;
+        if (clip.w <= 0 || clip.h <= 0) continue;  // SDL would take an empty clip for none
+        useClip(renderer, clip);
         if (op.isFill) {
             fillRect(renderer, op.rect, op.color, op.rotation);
         } else {
             drawTexture(renderer, op.texture, op.rect, op.color, op.rotation, op.flip);
         }
     }
-    useClip(renderer, std::nullopt);
+    SDL_RenderSetClipRect(renderer, nullptr);
     last_.swap(ops_);
     ops_.clear();
     lastValid_ = true;

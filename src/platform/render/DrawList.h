@@ -30,6 +30,10 @@ public:
     bool execute(SDL_Renderer* renderer, int w, int h);
     // The next execute draws whatever it holds (the target lost its pixels).
     void invalidate() { lastValid_ = false; }
+    // Whether the target keeps its pixels from one execute to the next (an
+    // off-screen picture does; a window's swapped buffers do not). Then only
+    // the part of the screen where entries changed is drawn again.
+    void setPartialRedraw(bool on) { partialRedraw_ = on; }
 
     std::size_t size() const { return ops_.size(); }
     // How many of the last executed list's entries were hidden and skipped.
@@ -57,7 +61,10 @@ private:
         SDL_Rect cover{};   // pixels it certainly paints opaque (w == 0: none)
     };
     void add(Op op);
-    void useClip(SDL_Renderer* renderer, const std::optional<PixelRect>& clip);
+    void useClip(SDL_Renderer* renderer, const SDL_Rect& clip);
+    // The part of the screen to draw again: empty when the frame is the last
+    // one, the whole screen when nothing of the last one can be kept.
+    SDL_Rect damage(SDL_Renderer* renderer, int w, int h) const;
 
     std::vector<Op> ops_;
     std::vector<Op> last_;  // what the target shows
@@ -69,7 +76,8 @@ private:
     std::vector<SDL_Rect> covers_;
     std::vector<bool> shows_;
     std::size_t skipped_ = 0;
-    std::optional<PixelRect> activeClip_;
+    SDL_Rect activeClip_{};
+    bool partialRedraw_ = true;
     bool clipKnown_ = false;
 };
 

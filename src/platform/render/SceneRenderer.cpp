@@ -108,6 +108,10 @@ void SceneRenderer::invalidate() {
     drawList_->invalidate();
 }
 
+void SceneRenderer::setPartialRedraw(bool on) {
+    drawList_->setPartialRedraw(on);
+}
+
 void SceneRenderer::clearWithCameras(World& world, float screenW, float screenH) {
     std::vector<const Camera*> clearing;
     const std::function<void(const GameObject&)> collect = [&](const GameObject& o) {

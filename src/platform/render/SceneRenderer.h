@@ -41,6 +41,9 @@ public:
     bool draw(World& world, int screenW, int screenH);
     // The next draw draws in full (the window was uncovered, the target lost).
     void invalidate();
+    // Whether the target keeps its pixels between draws, so that only what
+    // changed is drawn again (on by default: off-screen pictures keep them).
+    void setPartialRedraw(bool on);
     // Forgets every texture, as when the renderer lost them (device reset).
     void releaseTextures();
 

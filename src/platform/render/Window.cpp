@@ -39,12 +39,14 @@ Window::Window(const WindowOptions& options) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        framesKept_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
         Log::write(std::string("render: drawing with ") + info.name);
     }
     updateSizes();
 }
 
 Window::~Window() {
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
@@ -81,8 +83,36 @@ void Window::pollEvents(const WindowCallbacks& callbacks) {
     }
 }
 
+bool Window::beginFrame() {
+    if (!framesKept_ || renderer_ == nullptr) return false;
+    if (frame_ == nullptr || frameW_ != pixelW_ || frameH_ != pixelH_) {
+        if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   pixelW_, pixelH_);
+        if (frame_ == nullptr) {
+            Log::write(std::string("render: no frame picture (") + SDL_GetError() +
+                       "); every frame is drawn whole");
+            framesKept_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        frameW_ = pixelW_;
+        frameH_ = pixelH_;
+    }
+    if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
+        framesKept_ = false;
+        return false;
+    }
+    return true;
+}
+
 void Window::present() {
-    if (renderer_ != nullptr) SDL_RenderPresent(renderer_);
+    if (renderer_ == nullptr) return;
+    if (framesKept_ && frame_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 bool Window::saveScreenshot(const std::filesystem::path& file) const {

@@ -11,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace fw {
 
@@ -39,6 +40,12 @@ public:
     void setMultiTouch(bool enabled) { input_.setMultiTouch(enabled); }
     // Handles every waiting event; see InputEvents for what becomes a tap.
     void pollEvents(const WindowCallbacks& callbacks);
+    // Points drawing at the frame picture: a texture of the window's size that
+    // keeps what was drawn from one frame to the next, so a frame needs drawing
+    // again only where it changed. False when the renderer cannot draw into
+    // textures; drawing then goes straight to the window, whole each time.
+    bool beginFrame();
+    // Shows what was drawn (copying the frame picture to the window first).
     void present();
     // What has been drawn and not yet presented, as PNG.
     bool saveScreenshot(const std::filesystem::path& file) const;
@@ -48,6 +55,10 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    int frameW_ = 0;
+    int frameH_ = 0;
+    bool framesKept_ = false;
     bool software_ = false;
     int pixelW_ = 0;
     int pixelH_ = 0;
