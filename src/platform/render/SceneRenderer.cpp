@@ -242,6 +242,8 @@ void SceneRenderer::drawText(const Text& text, const GameObject& object, const C
     request.bold = text.bold;
     request.wrapWidth = text.wrap ? wholePixels(rect.w) : 0;
     request.align = TextPainter::alignFromName(text.alignment);
+    request.colour =
+        (std::uint32_t{text.color.r} << 16) | (std::uint32_t{text.color.g} << 8) | text.color.b;
     const TextPainter::Painted painted = texts_->paint(request);
     if (painted.texture == nullptr) return;
     // The laid-out box is placed by the alignment and centred vertically; the
@@ -255,7 +257,9 @@ void SceneRenderer::drawText(const Text& text, const GameObject& object, const C
                         std::round(y) + static_cast<float>(painted.y),
                         static_cast<float>(painted.w), static_cast<float>(painted.h)};
     if (onScreen(dst, 0.0f))
-        drawList_->texture(painted.texture, dst, text.color, 0.0f, SDL_FLIP_NONE, activeClip_);
+        drawList_->texture(painted.texture, dst, Color32{255, 255, 255, text.color.a}, 0.0f,
+                           SDL_FLIP_NONE,
+                           activeClip_);  // the colour is in the ink
 }
 
 void SceneRenderer::drawSlider(const Slider& slider, const GameObject& object,

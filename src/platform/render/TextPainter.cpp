@@ -70,9 +70,11 @@ SDL_Surface* TextPainter::render(const TextRequest& request) {
         Log::write("render: SDL_ttf has no HarfBuzz; Arabic letters will not join");
     }
     TTF_SetFontWrappedAlign(font, static_cast<int>(request.align));
-    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color ink{static_cast<Uint8>(request.colour >> 16),
+                        static_cast<Uint8>(request.colour >> 8), static_cast<Uint8>(request.colour),
+                        255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, request.text.c_str(), white, static_cast<Uint32>(std::max(0, request.wrapWidth)));
+        font, request.text.c_str(), ink, static_cast<Uint32>(std::max(0, request.wrapWidth)));
     if (surface != nullptr && (surface->w <= 0 || surface->h <= 0)) {
         SDL_FreeSurface(surface);
         return nullptr;

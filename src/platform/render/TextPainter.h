@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <compare>
+#include <cstdint>
 #include <string>
 
 #include "platform/render/FontLibrary.h"
@@ -25,6 +26,9 @@ struct TextRequest {
     bool bold = false;
     int wrapWidth = 0;  // pixels; 0 = break only at "\n"
     TextAlign align = TextAlign::Center;
+    // The ink's colour, 0xRRGGBB. Painted in, not tinted at each draw: a tinted
+    // copy is the slowest way the software renderer has to blend.
+    std::uint32_t colour = 0xFFFFFF;
     friend auto operator<=>(const TextRequest&, const TextRequest&) = default;
 };
 
