@@ -117,6 +117,36 @@ void BM_BusiestScreenTileTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestScreenTileTurning)->Unit(benchmark::kMillisecond);
 
+// The frame a tap from the ball board's distant view to the board itself takes,
+// and back, in turn: the new screen made from its template, its first frame of
+// logic, and the wall's part of the screen drawn again (the bars stay).
+void BM_ScreenChange(benchmark::State& state) {
+    fw::RenderServices services(fw::RenderServices::Mode::Headless);
+    Game game(scratchStore());
+    fw::OffscreenTarget target(kWidth, kHeight);
+    fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
+    auto* wall = game.session.world().findWithTag("PanelWall3");
+    auto* panel = wall ? wall->getComponent<fw::PanelWall>() : nullptr;
+    if (panel == nullptr) {
+        state.SkipWithError("no wall 3");
+        return;
+    }
+    const auto show = [&](int screen) {
+        panel->showScreenDirectly(screen);
+        game.session.step(fw::GameSession::kFixedFrame);
+        renderer.draw(game.session.world(), kWidth, kHeight);
+        SDL_RenderFlush(target.renderer());
+    };
+    show(330);  // both screens' pictures made once, as after a first visit
+    show(kBusiestScreen);
+    bool board = true;
+    for (auto _ : state) {
+        board = !board;
+        show(board ? kBusiestScreen : 330);
+    }
+}
+BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMillisecond);
+
 void BM_FullScreenCopy(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);
     fw::OffscreenTarget target(kWidth, kHeight);

@@ -221,21 +221,39 @@ void DrawList::useClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
 SDL_Rect DrawList::damage(SDL_Renderer* renderer, int w, int h) const {
     const SDL_Rect screen{0, 0, w, h};
     if (!lastValid_ || renderer != lastRenderer_ || w != lastW_ || h != lastH_ ||
-        textureEpoch() != lastEpoch_ || ops_.size() != last_.size()) {
+        textureEpoch() != lastEpoch_) {
         return screen;
     }
     // Where the changed entries were and are; the rest of the target is right.
     SDL_Rect changed{0, 0, 0, 0};
-    for (std::size_t i = 0; i < ops_.size(); ++i) {
-        if (ops_[i].sameAs(last_[i])) continue;
-        for (const SDL_Rect& r : {ops_[i].bounds, last_[i].bounds}) {
-            if (r.w <= 0 || r.h <= 0) continue;
-            if (changed.w == 0) {
-                changed = r;
-            } else {
-                SDL_UnionRect(&changed, &r, &changed);
-            }
+    const auto add = [&changed](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (changed.w == 0) {
+            changed = r;
+        } else {
+            SDL_UnionRect(&changed, &r, &changed);
         }
+    };
+    if (ops_.size() == last_.size()) {
+        // The same entries: those that moved or changed, one by one.
+        for (std::size_t i = 0; i < ops_.size(); ++i) {
+            if (ops_[i].sameAs(last_[i])) continue;
+            add(ops_[i].bounds);
+            add(last_[i].bounds);
+        }
+    } else {
+        // Entries came or went (a screen changed, a board opened): what lies
+        // between the common beginning and the common end of the two lists.
+        const std::size_t shorter = std::min(ops_.size(), last_.size());
+        std::size_t head = 0;
+        while (head < shorter && ops_[head].sameAs(last_[head])) ++head;
+        std::size_t tail = 0;
+        while (tail < shorter - head &&
+               ops_[ops_.size() - 1 - tail].sameAs(last_[last_.size() - 1 - tail])) {
+            ++tail;
+        }
+        for (std::size_t i = head; i < ops_.size() - tail; ++i) add(ops_[i].bounds);
+        for (std::size_t i = head; i < last_.size() - tail; ++i) add(last_[i].bounds);
     }
     if (changed.w == 0) return changed;
     if (!partialRedraw_) return screen;
