@@ -50,7 +50,8 @@ bool GameSession::boot() {
 
     templates_ =
         std::make_unique<TemplateLibrary>(options_.assetsDir, ComponentRegistry::instance());
-    templates_->loadFolder("templates");
+    // Screens and boards are read when first shown; the scene now.
+    templates_->indexFolder("templates");
     templates_->loadFolder("scenes");
 
     world_ = std::make_unique<World>();

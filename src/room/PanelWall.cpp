@@ -71,7 +71,7 @@ const Template* PanelWall::templateFor(int screen) const {
     const auto& numbers = screenNumbers();
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (numbers[i] != screen) continue;
-        return i < m_ScreenObj.size() ? m_ScreenObj[i].tpl : nullptr;
+        return i < m_ScreenObj.size() ? m_ScreenObj[i].get() : nullptr;
     }
     return nullptr;
 }

@@ -212,7 +212,7 @@ GameObject* UIController::openBoard(const TemplateRef& board, const char* what, 
                    "); nothing opened");
         return nullptr;
     }
-    GameObject* created = world().instantiate(*board.tpl, canvasParent);
+    GameObject* created = world().instantiate(*board.get(), canvasParent);
     if (created != nullptr) created->setLocalPosition(position);
     return created;
 }

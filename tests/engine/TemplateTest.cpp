@@ -46,6 +46,22 @@ TEST_F(TemplateTest, NestedTemplateWithOverridesAndReferences) {
                                                   "left.enable"}));
 }
 
+// An indexed folder is read file by file as templates are asked for: a broken
+// file costs nothing until then, and is reported when it is.
+TEST_F(TemplateTest, IndexedTemplatesAreReadWhenFirstAskedFor) {
+    ASSERT_TRUE(library.indexFolder("templates/bad"));
+    EXPECT_EQ(library.errorCount(), 0u);
+    EXPECT_EQ(library.names().size(), 7u);
+    EXPECT_EQ(library.find("NotJson"), nullptr);
+    EXPECT_EQ(library.errorCount(), 1u);
+    EXPECT_TRUE(Log::contains("NotJson.json"));
+    const TemplateRef later{nullptr, "UnknownType", &library};
+    EXPECT_EQ(library.errorCount(), 1u);  // a reference alone reads nothing
+    later.get();
+    EXPECT_EQ(library.errorCount(), 2u);
+    EXPECT_TRUE(Log::contains("NoSuchComponent"));
+}
+
 TEST_F(TemplateTest, EveryProblemNamesFileJsonPathAndWhat) {
     EXPECT_FALSE(library.loadFolder("templates/bad"));
     struct Case {

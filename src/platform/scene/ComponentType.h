@@ -53,6 +53,8 @@ public:
     virtual ~InstanceContext() = default;
     virtual GameObject* findObject(const std::string& path) const = 0;
     virtual const fw::Template* findTemplate(const std::string& name) const = 0;
+    // The library templates come from, for references looked up later (may be null).
+    virtual class TemplateLibrary* templateLibrary() const = 0;
     // parts: target path, "Type.Handler", argument kind ("", "int", "float"), argument.
     virtual struct HandlerBinding bindHandler(const std::vector<std::string>& parts) const = 0;
 };

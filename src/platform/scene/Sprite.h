@@ -14,11 +14,17 @@ struct Sprite {
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 
-// A template chosen in the scene (a screen or board to create later).
+// A template chosen in the scene (a screen or board to create later). With a
+// library it is looked up on first use, so the library reads the template's
+// file only when it is needed (a wall names all its screens up front).
 struct TemplateRef {
-    const class Template* tpl = nullptr;
+    mutable const class Template* tpl = nullptr;
     std::string name;
-    bool empty() const { return tpl == nullptr; }
+    class TemplateLibrary* library = nullptr;
+
+    // The template; nullptr when there is none of that name.
+    const Template* get() const;
+    bool empty() const { return get() == nullptr; }
 };
 
 }  // namespace fw

@@ -577,6 +577,22 @@ TemplateLibrary::TemplateLibrary(std::filesystem::path assetsRoot,
 
 bool TemplateLibrary::loadFolder(const std::string& folder) {
     const std::size_t errorsBefore = errorCount();
+    if (!indexFolder(folder)) return false;
+    // This folder's templates (others may only be indexed).
+    const auto dir = (assetsRoot_ / folder).lexically_normal();
+    std::vector<std::string> names;
+    for (const auto& [name, path] : files_) {
+        const auto rel = path.lexically_normal().lexically_relative(dir);
+        if (templates_.count(name) == 0 && !rel.empty() && *rel.begin() != "..")
+            names.push_back(name);
+    }
+    for (const auto& name : names) find(name);
+    return errorCount() == errorsBefore;
+}
+
+bool TemplateLibrary::indexFolder(const std::string& folder) {
+    const std::size_t errorsBefore = errorCount();
+    const std::size_t issuesBefore = issues_.size();
     std::vector<std::filesystem::path> paths;
     std::error_code ec;
     const auto dir = assetsRoot_ / folder;
@@ -601,8 +617,6 @@ bool TemplateLibrary::loadFolder(const std::string& folder) {
         }
         files_[name] = p;
     }
-    const std::size_t issuesBefore = issues_.size();
-    for (const auto& p : paths) find(p.stem().string());
     for (std::size_t i = issuesBefore; i < issues_.size(); ++i) Log::write(issues_[i].toString());
     return errorCount() == errorsBefore;
 }
@@ -611,7 +625,17 @@ const Template* TemplateLibrary::find(const std::string& name) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
     auto f = files_.find(name);
     if (f == files_.end()) return nullptr;
-    return loadFile(f->second, name);
+    // What this file (and the templates it nests) had wrong goes to the log
+    // once, by the outermost lookup.
+    const std::size_t issuesBefore = issues_.size();
+    ++findDepth_;
+    const Template* found = loadFile(f->second, name);
+    --findDepth_;
+    if (findDepth_ == 0) {
+        for (std::size_t i = issuesBefore; i < issues_.size(); ++i)
+            Log::write(issues_[i].toString());
+    }
+    return found;
 }
 
 const Template* TemplateLibrary::find(const std::string& name) const {
@@ -622,9 +646,9 @@ const Template* TemplateLibrary::find(const std::string& name) const {
 const Template* TemplateLibrary::loadFile(const std::filesystem::path& path,
                                           const std::string& name) {
     std::string shown = path.string();
-    std::error_code ec;
-    const auto rel = std::filesystem::relative(path, assetsRoot_, ec);
-    if (!ec) shown = "assets/" + rel.string();
+    // Lexically: resolving links for every file cost a system call per folder.
+    const auto rel = path.lexically_relative(assetsRoot_);
+    if (!rel.empty() && *rel.begin() != "..") shown = "assets/" + rel.string();
     Parser parser(*this, shown);
     std::ifstream in(path);
     if (!in) {
@@ -714,6 +738,8 @@ public:
         return library_ ? library_->find(name) : nullptr;
     }
 
+    TemplateLibrary* templateLibrary() const override { return library_; }
+
     HandlerBinding bindHandler(const std::vector<std::string>& parts) const override {
         HandlerBinding b;
         b.text = parts[1];
@@ -750,6 +776,11 @@ GameObject* Template::instantiate(World& world, GameObject& parent) const {
     world.endInstantiate();
     if (root->activeInHierarchy()) world.activateSubtree(*root);
     return root;
+}
+
+const Template* TemplateRef::get() const {
+    if (tpl == nullptr && library != nullptr && !name.empty()) tpl = library->find(name);
+    return tpl;
 }
 
 }  // namespace fw

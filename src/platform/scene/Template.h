@@ -81,6 +81,10 @@ public:
     // Loads every *.json under assets/<folder> (recursively). Returns false when
     // any file had an error; the issues are kept and written to the debug log.
     bool loadFolder(const std::string& folder);
+    // Only learns the names of the files under assets/<folder>; each is read
+    // and checked when first found, so start-up does not parse every screen of
+    // the room. Returns false when the folder is missing or a name repeats.
+    bool indexFolder(const std::string& folder);
     // A template by name (its file name without .json); loads it on first use.
     const Template* find(const std::string& name);
     const Template* find(const std::string& name) const;
@@ -105,6 +109,7 @@ private:
     std::map<std::string, std::unique_ptr<Template>> templates_;
     std::map<std::string, std::filesystem::path> files_;  // name -> file, known but not loaded
     std::set<std::string> loading_;                       // to report cycles
+    int findDepth_ = 0;                                   // lookups under way (nested templates)
     std::vector<LoadIssue> issues_;
     std::function<bool(const std::string&)> artExists_;
 };

@@ -179,7 +179,7 @@ private:
             info.kind = FieldKind::Template;
             info.apply = [member](Component& c, const FieldValue& v, const InstanceContext& ctx) {
                 const auto& n = std::get<std::string>(v);
-                static_cast<T&>(c).*member = TemplateRef{ctx.findTemplate(n), n};
+                static_cast<T&>(c).*member = TemplateRef{nullptr, n, ctx.templateLibrary()};
             };
         } else if constexpr (std::is_same_v<M, std::vector<TemplateRef>>) {
             info.kind = FieldKind::TemplateList;
@@ -187,7 +187,7 @@ private:
                 auto& out = static_cast<T&>(c).*member;
                 out.clear();
                 for (const auto& n : std::get<std::vector<std::string>>(v)) {
-                    out.push_back(TemplateRef{ctx.findTemplate(n), n});
+                    out.push_back(TemplateRef{nullptr, n, ctx.templateLibrary()});
                 }
             };
         } else if constexpr (std::is_same_v<M, HandlerBinding>) {
