@@ -90,17 +90,18 @@ std::optional<FontFace> matchWithFontconfig(FcPattern* pattern) {
 std::optional<FontFace> findFace(const std::string& id) {
     for (const auto& known : kKnownFonts) {
         if (id != known.id) continue;
+        // Where Debian's package puts it first: asking fontconfig means loading
+        // its whole configuration, a good part of start-up. Elsewhere fontconfig finds it.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(known.debianFile, ec)) {
+            return FontFace{known.debianFile, known.index};
+        }
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(known.family));
         FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(known.style));
         auto face = matchWithFontconfig(pattern);
         FcPatternDestroy(pattern);
-        if (face) return face;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(known.debianFile, ec)) {
-            return FontFace{known.debianFile, known.index};
-        }
-        return std::nullopt;
+        return face;
     }
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(id.c_str()));
     if (pattern == nullptr) return std::nullopt;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::size_t kTextureBudget = 256u << 20;
 constexpr std::size_t kDiskBudget = 192u << 20;
-constexpr long kDiskMinPixels = 256L * 256L;
+constexpr long kDiskMinPixels = 64L * 64L;
 constexpr std::uint64_t kKeepFrames = 300;
 // A picture whose size changed this many frames running is animating.
 constexpr int kAnimatingStreak = 2;
@@ -291,7 +291,8 @@ SDL_Texture* PictureCache::keptTexture(const Source& s, int w, int h) {
 }
 
 SDL_Surface* PictureCache::rasterised(const Source& s, int w, int h) {
-    // Small pictures rasterise in well under a millisecond: not worth a file.
+    // A 140-pixel icon takes a millisecond to rasterise and a twentieth of that to
+    // read back; only the tiniest pictures are not worth a file.
     const bool keep = disk_ != nullptr && static_cast<long>(w) * h >= kDiskMinPixels;
     if (keep) {
         if (SDL_Surface* kept = disk_->load(s.bytes, w, h)) return kept;
