@@ -100,6 +100,32 @@ TEST(RasterDiskCache, DamagedEntryIsLoggedRemovedAndMissed) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// A cache that cannot be written says so once and keeps serving what it has.
+TEST(RasterDiskCache, UnwritableCacheIsReportedOnce) {
+    test::ScratchDirectory dir;
+    SDL_Surface* drawn = gradient(8, 8);
+    RasterDiskCache cache(dir.path(), 1 << 20);
+    cache.save(bytes("<svg id='kept'/>"), drawn, {});
+    // A folder where the entry's part file would go makes the write fail.
+    std::filesystem::create_directory(cache.fileFor(bytes("<svg id='a'/>"), 8, 8).string() +
+                                      ".part");
+    std::filesystem::create_directory(cache.fileFor(bytes("<svg id='b'/>"), 8, 8).string() +
+                                      ".part");
+    Log::setEcho(false);
+    Log::clear();
+    cache.save(bytes("<svg id='a'/>"), drawn, {});
+    cache.save(bytes("<svg id='b'/>"), drawn, {});
+    Log::setEcho(true);
+    int reports = 0;
+    for (const auto& line : Log::recent())
+        reports += line.find("cannot keep pictures") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    SDL_Surface* kept = cache.load(bytes("<svg id='kept'/>"), 8, 8);
+    EXPECT_NE(kept, nullptr);
+    SDL_FreeSurface(kept);
+    SDL_FreeSurface(drawn);
+}
+
 TEST(RasterDiskCache, OldestEntriesGoPastTheBudget) {
     test::ScratchDirectory dir;
     SDL_Surface* drawn = gradient(32, 32);  // 4 KiB of pixels a file

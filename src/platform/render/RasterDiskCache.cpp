@@ -149,7 +149,7 @@ SDL_Texture* RasterDiskCache::loadTexture(SDL_Renderer* renderer,
 
 void RasterDiskCache::save(const std::vector<unsigned char>& svg, SDL_Surface* surface,
                            const SDL_Rect& solid) {
-    if (!usable_ || surface == nullptr) return;
+    if (!usable_ || !writable_ || surface == nullptr) return;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb == nullptr) return;
     std::string data(kMagic, 4);
@@ -171,7 +171,10 @@ void RasterDiskCache::save(const std::vector<unsigned char>& svg, SDL_Surface* s
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(data.data(), static_cast<std::streamsize>(data.size()));
         if (!out) {
-            Log::write("render: cannot keep a picture in " + dir_.string());
+            // Once: a full or read-only disk would fail for every picture.
+            Log::write("render: cannot keep pictures in " + dir_.string() +
+                       "; new ones are rasterised afresh on every start");
+            writable_ = false;
             std::error_code ec;
             fs::remove(part, ec);
             return;

@@ -45,6 +45,7 @@ private:
     std::filesystem::path dir_;
     std::size_t byteBudget_;
     bool usable_ = true;
+    bool writable_ = true;  // off after a failed write, so a full disk is reported once
 };
 
 }  // namespace fw
