@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 40, 30, 25, 255);
     SDL_RenderClear(renderer);
     if (opened[0] != nullptr) {
-        SDL_Surface* text = TTF_RenderUTF8_Blended(opened[0], "Four Walls", SDL_Color{255, 255, 255, 255});
+        SDL_Surface* text =
+            TTF_RenderUTF8_Blended(opened[0], "Four Walls", SDL_Color{255, 255, 255, 255});
         SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, text);
         SDL_Rect dst{100, 100, text->w, text->h};
         SDL_RenderCopy(renderer, tex, nullptr, &dst);

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     const auto dir = std::filesystem::temp_directory_path() / "fw_cold_start";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "first_frame.fws") << "draw\n";
-    const std::vector<std::string> gameArgs = {game,       "--headless", "--store", (dir / "store").string(),
+    const std::vector<std::string> gameArgs = {game,       "--headless",
+                                               "--store",  (dir / "store").string(),
                                                "--script", (dir / "first_frame.fws").string()};
     runOnce(gameArgs);  // warm the file cache and create the store, as a second start would find it
     const Run g = median(gameArgs, runs);
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     std::printf("%-34s %10.3f %12ld\n", "fourwalls --headless, first frame", g.seconds, g.peakKiB);
     std::printf("%-34s %10.3f %12ld\n", "bare SDL off-screen frame", b.seconds, b.peakKiB);
     std::printf("cold start ratio %.2f (target <= 2), peak memory ratio %.2f (target <= 1.5)\n",
-                g.seconds / b.seconds, static_cast<double>(g.peakKiB) / static_cast<double>(b.peakKiB));
+                g.seconds / b.seconds,
+                static_cast<double>(g.peakKiB) / static_cast<double>(b.peakKiB));
     return 0;
 }

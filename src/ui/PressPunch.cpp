@@ -5,7 +5,8 @@
 
 namespace fw {
 
-void PressPunch::play(GameObject* target, std::function<void()> then, Vec3 strength, float duration) {
+void PressPunch::play(GameObject* target, std::function<void()> then, Vec3 strength,
+                      float duration) {
     if (target == nullptr) {
         if (then) then();
         return;

@@ -22,25 +22,34 @@ using AC = ApplicationController;
 
 int choose(int wall, int n) {
     switch (wall) {
-        case 1: return PanelWall1::chooseScreen(n);
-        case 2: return PanelWall2::chooseScreen(n);
-        case 3: return PanelWall3::chooseScreen(n);
-        default: return PanelWall4::chooseScreen(n);
+        case 1:
+            return PanelWall1::chooseScreen(n);
+        case 2:
+            return PanelWall2::chooseScreen(n);
+        case 3:
+            return PanelWall3::chooseScreen(n);
+        default:
+            return PanelWall4::chooseScreen(n);
     }
 }
 
 std::vector<int> screensOf(int wall) {
     switch (wall) {
-        case 1: return PanelWall1::screenList();
-        case 2: return PanelWall2::screenList();
-        case 3: return PanelWall3::screenList();
-        default: return PanelWall4::screenList();
+        case 1:
+            return PanelWall1::screenList();
+        case 2:
+            return PanelWall2::screenList();
+        case 3:
+            return PanelWall3::screenList();
+        default:
+            return PanelWall4::screenList();
     }
 }
 
 int intField(const Template::ComponentSpec& c, const char* name) {
     for (const auto& f : c.fields) {
-        if (f.field->name == name && std::holds_alternative<int>(f.value)) return std::get<int>(f.value);
+        if (f.field->name == name && std::holds_alternative<int>(f.value))
+            return std::get<int>(f.value);
     }
     return 0;
 }
@@ -69,8 +78,10 @@ void navigationOf(const Template::Node& node, const std::string& tag, std::set<i
     const std::string call = onClick(node);
     for (const auto& c : node.components) {
         if (stringField(c, "m_PanelWallTag") != tag) continue;
-        if (c.type->name == "ScreenButton" && call == "ScreenButton.OnButton") out.insert(intField(c, "m_ButtonNo"));
-        if (c.type->name == "BackButton" && call == "BackButton.OnBackButton" && intField(c, "m_ScreenNo") != 0) {
+        if (c.type->name == "ScreenButton" && call == "ScreenButton.OnButton")
+            out.insert(intField(c, "m_ButtonNo"));
+        if (c.type->name == "BackButton" && call == "BackButton.OnBackButton" &&
+            intField(c, "m_ScreenNo") != 0) {
             out.insert(intField(c, "m_ScreenNo"));
         }
     }
@@ -79,10 +90,10 @@ void navigationOf(const Template::Node& node, const std::string& tag, std::set<i
 
 // Where the screens' own taps lead (their components decide, often by progress).
 const std::map<int, std::vector<int>> kOwnTaps = {
-    {111, {100, 130, 116}}, {117, {130, 116}}, {120, {110, 111}}, {150, {140, 151}},
+    {111, {100, 130, 116}}, {117, {130, 116}}, {120, {110, 111}},      {150, {140, 151}},
     {160, {140, 170}},      {322, {321, 323}}, {340, {330, 342, 344}}, {350, {351}},
-    {354, {351, 352}},      {360, {330, 361}}, {372, {373}},      {374, {373, 390}},
-    {380, {382}},           {410, {400, 442}}, {420, {421}},      {430, {420, 421}},
+    {354, {351, 352}},      {360, {330, 361}}, {372, {373}},           {374, {373, 390}},
+    {380, {382}},           {410, {400, 442}}, {420, {421}},           {430, {420, 421}},
     {442, {440}},           {453, {450, 451}},
 };
 
@@ -128,14 +139,16 @@ TEST(NavigationGraphTest, EveryScreenIsReachable) {
                 std::set<int> asks;
                 navigationOf(tpl->root(), tag, asks);
                 if (withOwnTaps) {
-                    if (auto it = kOwnTaps.find(at); it != kOwnTaps.end()) asks.insert(it->second.begin(), it->second.end());
+                    if (auto it = kOwnTaps.find(at); it != kOwnTaps.end())
+                        asks.insert(it->second.begin(), it->second.end());
                 }
                 for (int n : asks) visit(n);
             }
             for (int screen : screensOf(wall)) {
                 if (!withOwnTaps && onlyByOwnTap.count(screen) != 0) continue;
                 EXPECT_TRUE(reached.count(screen) != 0)
-                    << "screen " << screen << " is not reachable" << (withOwnTaps ? "" : " with buttons alone");
+                    << "screen " << screen << " is not reachable"
+                    << (withOwnTaps ? "" : " with buttons alone");
             }
         }
     }

@@ -14,7 +14,8 @@ void installSdlWebOpener() {
             Log::write("web: refused to open \"" + url + "\" (not a web address)");
             return;
         }
-        if (SDL_OpenURL(url.c_str()) != 0) Log::write(std::string("web: could not open: ") + SDL_GetError());
+        if (SDL_OpenURL(url.c_str()) != 0)
+            Log::write(std::string("web: could not open: ") + SDL_GetError());
     };
 }
 

@@ -17,7 +17,8 @@ public:
     virtual bool hasKey(const std::string& key) const = 0;
     virtual std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const = 0;
     virtual float getFloat(const std::string& key, float fallback = 0.0f) const = 0;
-    virtual std::string getString(const std::string& key, const std::string& fallback = {}) const = 0;
+    virtual std::string getString(const std::string& key,
+                                  const std::string& fallback = {}) const = 0;
 
     virtual void setInt(const std::string& key, std::int32_t value) = 0;
     virtual void setFloat(const std::string& key, float value) = 0;

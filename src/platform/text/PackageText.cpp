@@ -5,14 +5,18 @@
 
 namespace fw {
 
-PackageText::~PackageText() { unsubscribe(); }
+PackageText::~PackageText() {
+    unsubscribe();
+}
 
 void PackageText::awake() {
     listener_ = TextPackage::subscribe([this] { refresh(); });
     refresh();
 }
 
-void PackageText::onDestroy() { unsubscribe(); }
+void PackageText::onDestroy() {
+    unsubscribe();
+}
 
 void PackageText::unsubscribe() {
     if (listener_ != 0) TextPackage::unsubscribe(listener_);
