@@ -8,10 +8,8 @@
 #include "driver/ScriptDriver.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Template.h"
-#include "room/PanelWall1.h"
-#include "room/PanelWall2.h"
-#include "room/PanelWall3.h"
-#include "room/PanelWall4.h"
+#include "room/PanelWall.h"
+#include "room/WallScreens.h"
 #include "state/ApplicationController.h"
 #include "ui/UIController.h"
 
@@ -19,21 +17,6 @@ namespace fw {
 namespace {
 
 using Result = ScriptDriver::Result;
-
-int chooseOnWall(int wall, int requested) {
-    switch (wall) {
-        case 1:
-            return PanelWall1::chooseScreen(requested);
-        case 2:
-            return PanelWall2::chooseScreen(requested);
-        case 3:
-            return PanelWall3::chooseScreen(requested);
-        case 4:
-            return PanelWall4::chooseScreen(requested);
-        default:
-            return 0;
-    }
-}
 
 PanelWall* wallComponent(World& world, int wall) {
     GameObject* o = world.findWithTag("PanelWall" + std::to_string(wall));
@@ -118,7 +101,7 @@ bool plan(TemplateLibrary& library, int wall, int from, int to,
         collectEdges(tpl->root(), tag, edges);
         for (const Edge& e : edges) {
             if (broken.count({at, e.requested}) != 0) continue;
-            const int shown = chooseOnWall(wall, e.requested);
+            const int shown = chooseScreenOnWall(wall, e.requested);
             if (shown == 0 || reachable.count(shown) != 0) continue;
             reachable.insert(shown);
             cameFrom.emplace(shown, std::make_pair(at, e));

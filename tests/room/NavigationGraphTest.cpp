@@ -9,42 +9,13 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Template.h"
-#include "room/PanelWall1.h"
-#include "room/PanelWall2.h"
-#include "room/PanelWall3.h"
-#include "room/PanelWall4.h"
+#include "room/WallScreens.h"
 #include "state/ApplicationController.h"
 
 namespace fw {
 namespace {
 
 using AC = ApplicationController;
-
-int choose(int wall, int n) {
-    switch (wall) {
-        case 1:
-            return PanelWall1::chooseScreen(n);
-        case 2:
-            return PanelWall2::chooseScreen(n);
-        case 3:
-            return PanelWall3::chooseScreen(n);
-        default:
-            return PanelWall4::chooseScreen(n);
-    }
-}
-
-std::vector<int> screensOf(int wall) {
-    switch (wall) {
-        case 1:
-            return PanelWall1::screenList();
-        case 2:
-            return PanelWall2::screenList();
-        case 3:
-            return PanelWall3::screenList();
-        default:
-            return PanelWall4::screenList();
-    }
-}
 
 int intField(const Template::ComponentSpec& c, const char* name) {
     for (const auto& f : c.fields) {
@@ -126,7 +97,7 @@ TEST(NavigationGraphTest, EveryScreenIsReachable) {
             const auto visit = [&](int requested) {
                 for (const StateArray& events : states) {
                     AC::eventInfo = events;
-                    const int shown = choose(wall, requested);
+                    const int shown = chooseScreenOnWall(wall, requested);
                     if (shown != 0 && reached.insert(shown).second) queue.push_back(shown);
                 }
             };
@@ -144,7 +115,7 @@ TEST(NavigationGraphTest, EveryScreenIsReachable) {
                 }
                 for (int n : asks) visit(n);
             }
-            for (int screen : screensOf(wall)) {
+            for (int screen : screenListOfWall(wall)) {
                 if (!withOwnTaps && onlyByOwnTap.count(screen) != 0) continue;
                 EXPECT_TRUE(reached.count(screen) != 0)
                     << "screen " << screen << " is not reachable"

@@ -56,21 +56,18 @@ void copyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& at,
     SDL_RenderCopyF(renderer, texture, &from, &to);
 }
 
+// solid: the texture's opaque middle when it is drawn upright, unfaded and
+// unmirrored (w == 0 otherwise); oneToOne: drawn pixel for pixel, w x h.
 void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst, Color32 tint,
-                 float rotation, SDL_RendererFlip flip) {
+                 float rotation, SDL_RendererFlip flip, const SDL_Rect& solid, bool oneToOne, int w,
+                 int h) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     const SDL_FRect rect = rotation == 0.0f ? snapped(dst) : unsnapped(dst);
-    const bool plain = tint.a == 255 && rotation == 0.0f && flip == SDL_FLIP_NONE;
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const SDL_Rect solid = plain ? PictureCache::solidArea(texture) : SDL_Rect{0, 0, 0, 0};
-    const bool oneToOne = static_cast<int>(rect.w) == w && static_cast<int>(rect.h) == h;
     // In software, blending costs several times a plain copy. The opaque middle
     // of a picture drawn pixel for pixel is copied, and only the rim around it
     // blended; that pays once the middle is a good part of the picture.
-    if (oneToOne && solid.w * solid.h * 4 >= w * h) {
+    if (oneToOne && solid.w > 0 && solid.w * solid.h * 4 >= w * h) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         copyPart(renderer, texture, rect, solid.x, solid.y, solid.w, solid.h);
         if (solid.w == w && solid.h == h) return;
@@ -82,7 +79,7 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& 
                  solid.h);
         return;
     }
-    const bool opaque = plain && solid.x == 0 && solid.y == 0 && solid.w == w && solid.h == h;
+    const bool opaque = solid.x == 0 && solid.y == 0 && solid.w == w && solid.h == h;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // SDL turns clockwise on a y-down screen; the canvas counts counter-clockwise.
     SDL_RenderCopyExF(renderer, texture, nullptr, &rect, -rotation, nullptr, flip);
@@ -166,38 +163,39 @@ std::vector<SDL_Rect> DrawList::uncovered(const SDL_Rect& area,
     return pieces;
 }
 
-void DrawList::fill(const PixelRect& rect, Color32 color, float rotation,
-                    std::optional<PixelRect> clip) {
+DrawList::Op DrawList::entry(const PixelRect& rect, Color32 color, float rotation,
+                             std::optional<PixelRect> clip) {
     Op op;
-    op.isFill = true;
     op.rect = rect;
     op.color = color;
     op.rotation = rotation;
     op.clip = clip;
     op.bounds = reach(rect, rotation);
+    return op;
+}
+
+void DrawList::fill(const PixelRect& rect, Color32 color, float rotation,
+                    std::optional<PixelRect> clip) {
+    Op op = entry(rect, color, rotation, clip);
+    op.isFill = true;
     if (color.a == 255 && rotation == 0.0f) op.cover = edgesSnapped(rect);
     add(op);
 }
 
 void DrawList::texture(SDL_Texture* texture, const PixelRect& rect, Color32 tint, float rotation,
                        SDL_RendererFlip flip, std::optional<PixelRect> clip) {
-    Op op;
+    Op op = entry(rect, tint, rotation, clip);
     op.texture = texture;
-    op.rect = rect;
-    op.color = tint;
-    op.rotation = rotation;
     op.flip = flip;
-    op.clip = clip;
-    op.bounds = reach(rect, rotation);
-    if (tint.a == 255 && rotation == 0.0f) {
+    SDL_QueryTexture(texture, nullptr, nullptr, &op.textureW, &op.textureH);
+    if (tint.a == 255 && rotation == 0.0f && flip == SDL_FLIP_NONE) {
+        op.solid = PictureCache::solidArea(texture);
         const SDL_FRect at = snapped(rect);
-        int w = 0;
-        int h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const SDL_Rect solid = PictureCache::solidArea(texture);
-        if (static_cast<int>(at.w) == w && static_cast<int>(at.h) == h && solid.w > 0) {
-            op.cover = {static_cast<int>(at.x) + solid.x, static_cast<int>(at.y) + solid.y, solid.w,
-                        solid.h};
+        op.oneToOne =
+            static_cast<int>(at.w) == op.textureW && static_cast<int>(at.h) == op.textureH;
+        if (op.oneToOne && op.solid.w > 0) {
+            op.cover = {static_cast<int>(at.x) + op.solid.x, static_cast<int>(at.y) + op.solid.y,
+                        op.solid.w, op.solid.h};
         }
     }
     add(op);
@@ -293,7 +291,8 @@ bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
         if (op.isFill) {
             fillRect(renderer, op.rect, op.color, op.rotation);
         } else {
-            drawTexture(renderer, op.texture, op.rect, op.color, op.rotation, op.flip);
+            drawTexture(renderer, op.texture, op.rect, op.color, op.rotation, op.flip, op.solid,
+                        op.oneToOne, op.textureW, op.textureH);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

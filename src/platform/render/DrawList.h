@@ -59,7 +59,15 @@ private:
         std::optional<PixelRect> clip;
         SDL_Rect bounds{};  // every pixel it may touch
         SDL_Rect cover{};   // pixels it certainly paints opaque (w == 0: none)
+        // A texture's size; its opaque middle when drawn upright, unfaded and
+        // unmirrored (w == 0 otherwise); whether it is drawn pixel for pixel.
+        int textureW = 0;
+        int textureH = 0;
+        SDL_Rect solid{};
+        bool oneToOne = false;
     };
+    static Op entry(const PixelRect& rect, Color32 color, float rotation,
+                    std::optional<PixelRect> clip);
     void add(Op op);
     void useClip(SDL_Renderer* renderer, const SDL_Rect& clip);
     // The part of the screen to draw again: empty when the frame is the last

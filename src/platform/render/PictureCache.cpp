@@ -180,10 +180,12 @@ SDL_Texture* PictureCache::tintedTexture(const std::string& name, int w, int h, 
     if (!steady) return nullptr;
     Source* s = source(name);
     if (s == nullptr || !s->svg) return nullptr;  // pictures that are not SVG keep modulating
-    SDL_Surface* surface = rasterised(*s, w, h);
+    SDL_Rect untintedSolid{};
+    SDL_Surface* surface = rasterised(*s, w, h, untintedSolid);
     if (surface == nullptr) return nullptr;
     multiply(surface, tint);
-    SDL_Texture* t = upload(key, *s, surface);
+    SDL_Texture* t =
+        upload(key, *s, surface, tint.a == 255 ? std::optional(untintedSolid) : std::nullopt);
     SDL_FreeSurface(surface);
     return t;
 }
@@ -201,10 +203,7 @@ SDL_Texture* PictureCache::colourPlate(SDL_Color colour, int w, int h) {
         const SDL_Rect line{0, y, w, 1};
         SDL_UpdateTexture(t, &line, row.data(), w * 4);
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    auto& entry = textures_.insert(key, t, w, h, SDL_Rect{0, 0, w, h});
-    SDL_SetTextureUserData(t, &entry.extra);
-    return t;
+    return keep(key, t, w, h, SDL_Rect{0, 0, w, h});
 }
 
 SDL_Texture* PictureCache::textureFromSvg(const std::string& svg, int w, int h) {
@@ -241,19 +240,14 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     if (animating) {
         if (SDL_Texture* t = standIn(keyName, {w, h})) return t;
     }
-    if (SDL_Texture* kept = keptTexture(s, w, h)) {
-        auto& entry = textures_.insert(key, kept, w, h, keptSolid_);
-        SDL_SetTextureUserData(kept, &entry.extra);
-        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(kept, SDL_ScaleModeLinear);
-        return kept;
-    }
-    SDL_Surface* surface = rasterised(s, w, h);
+    SDL_Rect solid{};
+    if (SDL_Texture* kept = keptTexture(s, w, h, solid)) return keep(key, kept, w, h, solid);
+    SDL_Surface* surface = rasterised(s, w, h, solid);
     if (surface == nullptr) {
         fail(keyName, s, std::string("cannot be rasterised: ") + IMG_GetError());
         return nullptr;
     }
-    SDL_Texture* t = upload(key, s, surface);
+    SDL_Texture* t = upload(key, s, surface, solid);
     SDL_FreeSurface(surface);
     return t;
 }
@@ -283,22 +277,24 @@ void PictureCache::keepRastersIn(const std::filesystem::path& dir) {
     disk_ = std::make_unique<RasterDiskCache>(dir, kDiskBudget);
 }
 
-SDL_Texture* PictureCache::keptTexture(const Source& s, int w, int h) {
+SDL_Texture* PictureCache::keptTexture(const Source& s, int w, int h, SDL_Rect& solid) {
     // Straight from the file into a texture when the renderer draws that format.
     if (disk_ == nullptr || static_cast<long>(w) * h < kDiskMinPixels) return nullptr;
     if (nativeAlphaFormat(renderer_) != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-    return disk_->loadTexture(renderer_, s.bytes, w, h, &keptSolid_);
+    return disk_->loadTexture(renderer_, s.bytes, w, h, &solid);
 }
 
-SDL_Surface* PictureCache::rasterised(const Source& s, int w, int h) {
+SDL_Surface* PictureCache::rasterised(const Source& s, int w, int h, SDL_Rect& solid) {
     // A 140-pixel icon takes a millisecond to rasterise and a twentieth of that to
     // read back; only the tiniest pictures are not worth a file.
-    const bool keep = disk_ != nullptr && static_cast<long>(w) * h >= kDiskMinPixels;
-    if (keep) {
-        if (SDL_Surface* kept = disk_->load(s.bytes, w, h)) return kept;
+    const bool worthKeeping = disk_ != nullptr && static_cast<long>(w) * h >= kDiskMinPixels;
+    if (worthKeeping) {
+        if (SDL_Surface* kept = disk_->load(s.bytes, w, h, &solid)) return kept;
     }
     SDL_Surface* drawn = rasteriseSvg(s, w, h);
-    if (keep && drawn != nullptr) disk_->save(s.bytes, drawn, largestSolidArea(drawn));
+    if (drawn == nullptr) return nullptr;
+    solid = largestSolidArea(drawn);
+    if (worthKeeping) disk_->save(s.bytes, drawn, solid);
     return drawn;
 }
 
@@ -333,23 +329,20 @@ SDL_Rect PictureCache::solidArea(SDL_Texture* texture) {
     return solid != nullptr ? *solid : SDL_Rect{0, 0, 0, 0};
 }
 
-bool PictureCache::isOpaque(SDL_Texture* texture) {
-    const SDL_Rect solid = solidArea(texture);
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return solid.w > 0 && solid.x == 0 && solid.y == 0 && solid.w == w && solid.h == h;
-}
-
-SDL_Texture* PictureCache::upload(const Key& key, Source& s, SDL_Surface* surface) {
+SDL_Texture* PictureCache::upload(const Key& key, Source& s, SDL_Surface* surface,
+                                  std::optional<SDL_Rect> solid) {
     SDL_Texture* t = createNativeTexture(renderer_, surface);
     if (t == nullptr) {
         fail(key.name, s, std::string("cannot become a texture: ") + SDL_GetError());
         return nullptr;
     }
+    return keep(key, t, surface->w, surface->h, solid ? *solid : largestSolidArea(surface));
+}
+
+SDL_Texture* PictureCache::keep(const Key& key, SDL_Texture* t, int w, int h, SDL_Rect solid) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    auto& entry = textures_.insert(key, t, surface->w, surface->h, largestSolidArea(surface));
+    auto& entry = textures_.insert(key, t, w, h, solid);
     SDL_SetTextureUserData(t, &entry.extra);
     return t;
 }

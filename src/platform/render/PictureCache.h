@@ -25,8 +25,6 @@ namespace fw {
 
 class PictureCache {
 public:
-    // Whether a texture made here has no transparent pixel.
-    static bool isOpaque(SDL_Texture* texture);
     // The largest fully opaque rectangle of a texture made here (w == 0 when it
     // has none, or the texture was made elsewhere).
     static SDL_Rect solidArea(SDL_Texture* texture);
@@ -99,21 +97,26 @@ private:
     SDL_Texture* svgTexture(const std::string& keyName, Source& s, int w, int h);
     SDL_Texture* standIn(const std::string& keyName, Size wanted);
     SDL_Surface* rasteriseSvg(const Source& s, int w, int h);
-    SDL_Surface* rasterised(const Source& s, int w, int h);   // from the disk cache when kept there
-    SDL_Texture* keptTexture(const Source& s, int w, int h);  // nullptr unless kept on disk
-    SDL_Texture* upload(const Key& key, Source& s, SDL_Surface* surface);
+    // From the disk cache when kept there; `solid` gets its largest opaque rectangle.
+    SDL_Surface* rasterised(const Source& s, int w, int h, SDL_Rect& solid);
+    // Straight from the disk cache into a texture; nullptr unless kept there.
+    SDL_Texture* keptTexture(const Source& s, int w, int h, SDL_Rect& solid);
+    // solid: the surface's largest opaque rectangle when already known.
+    SDL_Texture* upload(const Key& key, Source& s, SDL_Surface* surface,
+                        std::optional<SDL_Rect> solid = std::nullopt);
+    // Takes a finished texture into the cache with its solid area beside it.
+    SDL_Texture* keep(const Key& key, SDL_Texture* t, int w, int h, SDL_Rect solid);
     void fail(const std::string& name, Source& s, const std::string& why);
 
     SDL_Renderer* renderer_;
     std::filesystem::path artDir_;
     std::map<std::string, Source> sources_;
     std::map<std::string, std::string> resourceFiles_;
+    // Beside each texture: its solid area (the texture's user data points at it).
     TextureCache<Key, SDL_Rect> textures_;
+    // The frame each tinted picture was last asked for.
     std::map<Key, std::uint64_t> tintAsked_;
     std::unique_ptr<RasterDiskCache> disk_;
-    SDL_Rect
-        keptSolid_{};  // the solid area of the last kept texture read  // the frame each tinted
-                       // picture was last asked for // beside each texture: its solid area
 };
 
 }  // namespace fw
