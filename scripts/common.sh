@@ -34,6 +34,11 @@ fw_install_packages() {
 
 fw_build() {
   local preset=$1
+  # A compiler cache, when there is one, makes builds in several checkouts quick.
+  if command -v ccache >/dev/null 2>&1; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$FW_ROOT")}
+  fi
   shift
   cmake --preset "$preset" -S "$FW_ROOT" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)" "$@"

@@ -45,8 +45,7 @@ bool GameSession::boot() {
 
     LocalizationData::setResourceDirectory(options_.assetsDir);
     AudioDevice::setSoundDirectory(options_.assetsDir / "sounds");
-    if (!TextPackage::loaded())
-        TextPackage::load(options_.assetsDir / "text" / "text_package.json");
+    if (!TextPackage::loaded()) TextPackage::loadFolder(options_.assetsDir / "text");
 
     templates_ =
         std::make_unique<TemplateLibrary>(options_.assetsDir, ComponentRegistry::instance());

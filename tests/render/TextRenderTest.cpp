@@ -148,8 +148,7 @@ TEST_F(TextRender, JapaneseHasEveryGlyph) {
 // The font a text is set in: its own, the language's when it names none, or a
 // stand-in when its own lacks glyphs.
 TEST_F(TextRender, FontFollowsTheTextAndTheLanguage) {
-    ASSERT_TRUE(
-        TextPackage::load(std::filesystem::path(FW_SOURCE_ASSETS) / "text" / "text_package.json"));
+    ASSERT_TRUE(TextPackage::loadFolder(std::filesystem::path(FW_SOURCE_ASSETS) / "text"));
     struct Case {
         const char* language;
         const char* font;

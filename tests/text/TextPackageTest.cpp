@@ -13,7 +13,7 @@ namespace {
 class TextPackageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(TextPackage::load(defaultAssetsDir() / "text" / "text_package.json"));
+        ASSERT_TRUE(TextPackage::loadFolder(defaultAssetsDir() / "text"));
         ComponentRegistry::instance().add<Text>();
         ComponentRegistry::instance().add<PackageText>();
         TextPackage::setLanguageCode("en");

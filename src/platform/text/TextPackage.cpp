@@ -1,5 +1,6 @@
 #include "platform/text/TextPackage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -64,6 +65,40 @@ bool TextPackage::load(const std::filesystem::path& file) {
     }
     s.loaded = true;
     return true;
+}
+
+bool TextPackage::loadFolder(const std::filesystem::path& dir) {
+    if (!load(dir / "text_package.json")) return false;
+    // Each family of texts (hints, menus, ...) may keep its own file beside the
+    // main table, so that the people who write them do not edit one file.
+    std::vector<std::filesystem::path> extra;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.path().extension() == ".json" && entry.path().filename() != "text_package.json")
+            extra.push_back(entry.path());
+    }
+    std::sort(extra.begin(), extra.end());
+    auto& s = state();
+    bool allGood = true;
+    for (const auto& file : extra) {
+        std::ifstream in(file);
+        nlohmann::json j;
+        try {
+            in >> j;
+            for (auto& [key, row] : j.at("texts").items()) {
+                if (s.texts.count(key) != 0) {
+                    Log::write("text: " + file.string() + " repeats the key " + key +
+                               "; kept the first");
+                    continue;
+                }
+                for (auto& [code, text] : row.items()) s.texts[key][code] = text.get<std::string>();
+            }
+        } catch (const std::exception& e) {
+            Log::write("text: " + file.string() + " is not a valid text table: " + e.what());
+            allGood = false;
+        }
+    }
+    return allGood;
 }
 
 bool TextPackage::loaded() {

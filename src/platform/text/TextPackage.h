@@ -22,6 +22,9 @@ public:
 
     // Loads the table (assets/text/text_package.json); false with a log line on a bad file.
     static bool load(const std::filesystem::path& file);
+    // Loads text_package.json of dir, then every other *.json there ({"texts": {...}})
+    // in name order; a key already known is logged and the first kept.
+    static bool loadFolder(const std::filesystem::path& dir);
     static bool loaded();
     // The text of key in the current language; English when the key or the
     // language is missing (logged once per key and language).
