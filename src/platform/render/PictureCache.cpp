@@ -18,7 +18,7 @@ namespace fw {
 
 namespace {
 
-constexpr std::size_t kTextureBudget = 256u << 20;
+constexpr std::size_t kTextureBudget = 16u << 20;
 constexpr std::size_t kDiskBudget = 192u << 20;
 constexpr long kDiskMinPixels = 64L * 64L;
 constexpr std::uint64_t kKeepFrames = 300;

@@ -202,8 +202,10 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
     const auto natural = pictures_->naturalSize(image.sprite.name);
     if (!natural) return;
     if (image.preserveAspect) rect = letterboxed(rect, *natural);
-    const int w = wholePixels(rect.w);
-    const int h = wholePixels(rect.h);
+    const float resolution =
+        image.resolution > 0.0f && image.resolution < 1.0f ? image.resolution : 1.0f;
+    const int w = std::max(1, wholePixels(rect.w * resolution));
+    const int h = std::max(1, wholePixels(rect.h * resolution));
     Color32 tint = image.color;
     SDL_Texture* texture = nullptr;
     if (tint != Color32{}) {
