@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr std::size_t kMaxPieces = 48;
+constexpr float kLargeStretchPixels = 512.0f * 512.0f;
+constexpr int kStretchBandRows = 16;
 
 // The pixels between r's edges, the left and top edge rounded by `low`, the
 // right and bottom edge by `high`.
@@ -77,13 +79,19 @@ AxisSplit splitAxis(float at, float size, int pixels, int limit) {
 // a full-height background) before clipping. Drawn as the part that lies within
 // the target plus the thin source rows and columns at its edges, each piece is
 // scaled in place. False when the picture lies within the target anyway.
+//
+// A blended picture is scaled through a temporary picture of the drawn size
+// even within the target; a large one is drawn in bands of a few source rows,
+// so that temporary stays small.
 bool copyStretchedWithinTarget(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect,
-                               int w, int h, int targetW, int targetH) {
+                               int w, int h, int targetW, int targetH, bool blended) {
     if (targetW <= 0 || targetH <= 0 || w <= 0 || h <= 0) return false;
     const bool inside = rect.x >= 0.0f && rect.y >= 0.0f &&
                         rect.x + rect.w <= static_cast<float>(targetW) &&
                         rect.y + rect.h <= static_cast<float>(targetH);
-    if (inside) return false;
+    const bool large = rect.w * rect.h > kLargeStretchPixels;
+    if (inside && !(blended && large)) return false;
+    const int bandRows = blended && large ? kStretchBandRows : h;
     const AxisSplit xs = splitAxis(rect.x, rect.w, w, targetW);
     const AxisSplit ys = splitAxis(rect.y, rect.h, h, targetH);
     const float sx = rect.w / static_cast<float>(w);
@@ -102,9 +110,13 @@ bool copyStretchedWithinTarget(SDL_Renderer* renderer, SDL_Texture* texture, con
             const float left = rect.x + static_cast<float>(x0) * sx;
             const float width = static_cast<float>(x1 - x0) * sx;
             if (left >= static_cast<float>(targetW) || left + width <= 0.0f) continue;
-            const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
-            const SDL_FRect to{left, top, width, height};
-            SDL_RenderCopyF(renderer, texture, &from, &to);
+            for (int b = y0; b < y1; b += bandRows) {
+                const int rows = std::min(bandRows, y1 - b);
+                const SDL_Rect from{x0, b, x1 - x0, rows};
+                const SDL_FRect to{left, rect.y + static_cast<float>(b) * sy, width,
+                                   static_cast<float>(rows) * sy};
+                SDL_RenderCopyF(renderer, texture, &from, &to);
+            }
         }
     }
     return true;
@@ -136,7 +148,7 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& 
     const bool opaque = solid.x == 0 && solid.y == 0 && solid.w == w && solid.h == h;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (rotation == 0.0f && flip == SDL_FLIP_NONE &&
-        copyStretchedWithinTarget(renderer, texture, rect, w, h, targetW, targetH))
+        copyStretchedWithinTarget(renderer, texture, rect, w, h, targetW, targetH, !opaque))
         return;
     // SDL turns clockwise on a y-down screen; the canvas counts counter-clockwise.
     SDL_RenderCopyExF(renderer, texture, nullptr, &rect, -rotation, nullptr, flip);

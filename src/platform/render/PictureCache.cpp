@@ -18,7 +18,6 @@ namespace fw {
 
 namespace {
 
-constexpr std::size_t kTextureBudget = 16u << 20;
 constexpr std::size_t kDiskBudget = 192u << 20;
 constexpr long kDiskMinPixels = 64L * 64L;
 constexpr std::uint64_t kKeepFrames = 300;
@@ -39,7 +38,9 @@ bool looksLikeSvg(const std::vector<unsigned char>& bytes) {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir)
-    : renderer_(renderer), artDir_(std::move(artDir)), textures_(kTextureBudget, kKeepFrames) {}
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      textures_(PictureCache::kTextureBudget, kKeepFrames) {}
 
 void PictureCache::fail(const std::string& name, Source& s, const std::string& why) {
     s.broken = true;

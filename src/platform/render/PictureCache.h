@@ -64,6 +64,11 @@ public:
     // Drops every texture (the renderer is going away); file bytes stay.
     void releaseTextures();
     std::size_t textureCount() const { return textures_.size(); }
+    std::size_t textureBytes() const { return textures_.bytes(); }
+    std::size_t textureBytesOfLastFrame() const { return textures_.bytesOfLastFrame(); }
+    // Pictures not drawn in the current frame go, least recently drawn first,
+    // once the textures pass this many bytes.
+    static constexpr std::size_t kTextureBudget = 8u << 20;
 
     static constexpr int kMaxSide = 4096;
 

@@ -25,6 +25,10 @@
 namespace fw {
 
 namespace {
+constexpr int kPlateBandRows = 64;
+}  // namespace
+
+namespace {
 
 // The biggest rectangle of the picture's shape inside r, centred.
 PixelRect letterboxed(const PixelRect& r, PictureCache::Size natural) {
@@ -186,15 +190,28 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
     if (image.sprite.empty()) {
         // In software a see-through fill blends at several times the cost of
         // an opaque picture laid on with one alpha; upright ones are drawn so.
+        // The plate is laid in bands of a few rows, one small texture for them
+        // all: a full-screen dimmer would otherwise hold a screen's worth of
+        // memory for a single colour.
         if (image.color.a < 255 && image.rotation == 0.0f) {
             const SDL_FRect at = snapped(rect);
-            if (SDL_Texture* plate =
-                    pictures_->colourPlate({image.color.r, image.color.g, image.color.b, 255},
-                                           static_cast<int>(at.w), static_cast<int>(at.h))) {
-                drawList_->texture(plate, rect, Color32{255, 255, 255, image.color.a}, 0.0f,
-                                   SDL_FLIP_NONE, activeClip_);
-                return;
+            const int w = static_cast<int>(at.w);
+            const int h = static_cast<int>(at.h);
+            const SDL_Color opaque{image.color.r, image.color.g, image.color.b, 255};
+            const Color32 alpha{255, 255, 255, image.color.a};
+            bool drawn = w > 0 && h > 0;
+            for (int y = 0; drawn && y < h; y += kPlateBandRows) {
+                const int rows = std::min(kPlateBandRows, h - y);
+                SDL_Texture* plate = pictures_->colourPlate(opaque, w, rows);
+                if (plate == nullptr) {
+                    drawn = y > 0;  // a first band that fails falls back to a fill
+                    break;
+                }
+                const PixelRect band{at.x, at.y + static_cast<float>(y), at.w,
+                                     static_cast<float>(rows)};
+                drawList_->texture(plate, band, alpha, 0.0f, SDL_FLIP_NONE, activeClip_);
             }
+            if (drawn) return;
         }
         drawList_->fill(rect, image.color, image.rotation, activeClip_);
         return;
