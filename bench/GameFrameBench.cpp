@@ -12,6 +12,7 @@
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
 #include "platform/render/OffscreenTarget.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/World.h"
@@ -121,11 +122,17 @@ BENCHMARK(BM_BusiestScreenTileTurning)->Unit(benchmark::kMillisecond);
 // The frame a tap from the ball board's distant view to the board itself takes,
 // and back, in turn: the new screen made from its template, its first frame of
 // logic, and the wall's part of the screen drawn again (the bars stay).
+// Argument budget:1 is the game's texture budget, which holds both screens;
+// budget:0 a budget of nothing, so every change reads the screen's pictures
+// back from the picture cache on disk (what a screen not seen for a while costs).
 void BM_ScreenChange(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);
     Game game(scratchStore());
     fw::OffscreenTarget target(kWidth, kHeight);
     fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
+    const auto cache = std::filesystem::temp_directory_path() / "fw_frame_bench_pictures";
+    renderer.pictures().keepRastersIn(cache);
+    if (state.range(0) == 0) renderer.pictures().setTextureBudget(0);
     auto* wall = game.session.world().findWithTag("PanelWall3");
     auto* panel = wall ? wall->getComponent<fw::PanelWall>() : nullptr;
     if (panel == nullptr) {
@@ -146,7 +153,7 @@ void BM_ScreenChange(benchmark::State& state) {
         show(board ? kBusiestScreen : 330);
     }
 }
-BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenChange)->ArgName("budget")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenCopy(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);

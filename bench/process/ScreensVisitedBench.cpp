@@ -60,8 +60,8 @@ std::uintmax_t folderBytes(const fs::path& dir) {
 
 std::vector<int> roomScreens() {
     std::vector<int> screens;
-    for (const auto& e : fs::directory_iterator(fs::path(FW_SOURCE_DIR) / "assets" / "templates" /
-                                                "screens")) {
+    for (const auto& e :
+         fs::directory_iterator(fs::path(FW_SOURCE_DIR) / "assets" / "templates" / "screens")) {
         const std::string name = e.path().stem().string();
         if (name.rfind("Screen", 0) == 0) screens.push_back(std::atoi(name.c_str() + 6));
     }
@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
             const auto cache = dir / ("cache" + std::to_string(i));
             const auto store = dir / ("store" + std::to_string(i));
             const std::vector<std::string> args = {
-                game,    "--headless",   "--store",         store.string(), "--cache",
-                cache.string(), "--system-language", "en", "--setting", "setNoAds=true",
-                "--script", script.string()};
+                game,        "--headless",    "--store",           store.string(),
+                "--cache",   cache.string(),  "--system-language", "en",
+                "--setting", "setNoAds=true", "--script",          script.string()};
             // Each run starts a new game on a new store; only the picture cache is kept.
             const Run cold = runOnce(args);
             cacheBytes = folderBytes(cache);
@@ -135,9 +135,9 @@ int main(int argc, char** argv) {
         for (int warm = 0; warm < 2; ++warm) {
             const double t = median(warm ? warmT : coldT);
             const long m = median(warm ? warmM : coldM);
-            std::printf("%8zu %6s %10.3f %10.1f %10ld %10.2f %12ju\n", count, warm ? "warm" : "cold",
-                        t, t / bareTime, m, static_cast<double>(m) / static_cast<double>(barePeak),
-                        cacheBytes / 1024);
+            std::printf("%8zu %6s %10.3f %10.1f %10ld %10.2f %12ju\n", count,
+                        warm ? "warm" : "cold", t, t / bareTime, m,
+                        static_cast<double>(m) / static_cast<double>(barePeak), cacheBytes / 1024);
         }
     }
     fs::remove_all(dir);

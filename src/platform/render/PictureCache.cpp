@@ -6,11 +6,13 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -24,6 +26,7 @@ constexpr std::uint64_t kKeepFrames = 300;
 // A picture whose size changed this many frames running is animating.
 constexpr int kAnimatingStreak = 2;
 constexpr const char* kEngineSvgPrefix = "@svg:";
+constexpr unsigned kMaxRasterThreads = 8;
 
 bool hasSvgExtension(const std::string& name) {
     const std::string ext = std::filesystem::path(name).extension().string();
@@ -243,6 +246,13 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     }
     SDL_Rect solid{};
     if (SDL_Texture* kept = keptTexture(s, w, h, solid)) return keep(key, kept, w, h, solid);
+    if (deferRasterising_) {
+        const bool noted = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+            return p.keyName == keyName && p.w == w && p.h == h;
+        });
+        if (!noted) pending_.push_back({keyName, &s, w, h});
+        return nullptr;
+    }
     SDL_Surface* surface = rasterised(s, w, h, solid);
     if (surface == nullptr) {
         fail(keyName, s, std::string("cannot be rasterised: ") + IMG_GetError());
@@ -346,6 +356,55 @@ SDL_Texture* PictureCache::keep(const Key& key, SDL_Texture* t, int w, int h, SD
     auto& entry = textures_.insert(key, t, w, h, solid);
     SDL_SetTextureUserData(t, &entry.extra);
     return t;
+}
+
+void PictureCache::rasterisePending() {
+    if (pending_.empty()) return;
+    struct Done {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect solid{};
+        bool fromDisk = false;
+    };
+    std::vector<Done> done(pending_.size());
+    // Pictures kept on disk but not readable straight into a texture come from there.
+    const bool worthDisk = disk_ != nullptr;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const Pending& p = pending_[i];
+        if (worthDisk && static_cast<long>(p.w) * p.h >= kDiskMinPixels) {
+            done[i].surface = disk_->load(p.source->bytes, p.w, p.h, &done[i].solid);
+            done[i].fromDisk = done[i].surface != nullptr;
+        }
+    }
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < pending_.size();) {
+            if (done[i].surface != nullptr) continue;
+            const Pending& p = pending_[i];
+            done[i].surface = rasteriseSvg(*p.source, p.w, p.h);
+            if (done[i].surface != nullptr) done[i].solid = largestSolidArea(done[i].surface);
+        }
+    };
+    const std::size_t workers = std::min<std::size_t>(
+        pending_.size(),
+        std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())));
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    // Back on this thread: textures, the disk cache and the log are not shared.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Pending& p = pending_[i];
+        SDL_Surface* surface = done[i].surface;
+        if (surface == nullptr) {
+            fail(p.keyName, *p.source, std::string("cannot be rasterised: ") + IMG_GetError());
+            continue;
+        }
+        if (!done[i].fromDisk && worthDisk && static_cast<long>(p.w) * p.h >= kDiskMinPixels)
+            disk_->save(p.source->bytes, surface, done[i].solid);
+        upload(Key{p.keyName, p.w, p.h}, *p.source, surface, done[i].solid);
+        SDL_FreeSurface(surface);
+    }
+    pending_.clear();
 }
 
 void PictureCache::endFrame() {

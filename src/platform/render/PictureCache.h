@@ -60,6 +60,15 @@ public:
     // Keeps large rasterised pictures in `dir` between runs.
     void keepRastersIn(const std::filesystem::path& dir);
 
+    // While deferring, an SVG that must be rasterised (in neither memory nor the
+    // disk cache) is noted and drawn as nothing; rasterisePending() then
+    // rasterises every noted one at once on worker threads, so a frame that
+    // needs many new pictures (the first, a new screen) waits for the slowest
+    // one instead of their sum.
+    void setDeferRasterising(bool on) { deferRasterising_ = on; }
+    bool hasPending() const { return !pending_.empty(); }
+    void rasterisePending();
+
     void endFrame();
     // Drops every texture (the renderer is going away); file bytes stay.
     void releaseTextures();
@@ -68,7 +77,10 @@ public:
     std::size_t textureBytesOfLastFrame() const { return textures_.bytesOfLastFrame(); }
     // Pictures not drawn in the current frame go, least recently drawn first,
     // once the textures pass this many bytes.
-    static constexpr std::size_t kTextureBudget = 8u << 20;
+    // About three room screens at the default size, so going back and forth
+    // between a view and its close-up never reads either again.
+    static constexpr std::size_t kTextureBudget = 16u << 20;
+    void setTextureBudget(std::size_t bytes) { textures_.setBudget(bytes); }
 
     static constexpr int kMaxSide = 4096;
 
@@ -113,8 +125,17 @@ private:
     SDL_Texture* keep(const Key& key, SDL_Texture* t, int w, int h, SDL_Rect solid);
     void fail(const std::string& name, Source& s, const std::string& why);
 
+    struct Pending {
+        std::string keyName;
+        Source* source = nullptr;
+        int w = 0;
+        int h = 0;
+    };
+
     SDL_Renderer* renderer_;
     std::filesystem::path artDir_;
+    bool deferRasterising_ = false;
+    std::vector<Pending> pending_;
     std::map<std::string, Source> sources_;
     std::map<std::string, std::string> resourceFiles_;
     // Beside each texture: its solid area (the texture's user data points at it).

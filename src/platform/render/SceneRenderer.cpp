@@ -92,20 +92,31 @@ void SceneRenderer::releaseTextures() {
 bool SceneRenderer::draw(World& world, int screenW, int screenH) {
     screenW_ = static_cast<float>(screenW);
     screenH_ = static_cast<float>(screenH);
-    activeClip_.reset();
-    drawList_->fill({0.0f, 0.0f, screenW_, screenH_}, Color32{0, 0, 0, 255}, 0.0f, std::nullopt);
-    clearWithCameras(world, screenW_, screenH_);
-
-    GameObject& root = world.root();
-    const float scale = CanvasMapping::defaultScale(screenW_);
-    for (std::size_t i = 0; i < root.childCount(); ++i)
-        drawTree(*root.child(i), scale, std::nullopt);
-
-    useClip(std::nullopt);
+    // A frame that needs new pictures is collected twice: the first time notes
+    // them, they are rasterised side by side, and the second time draws them.
+    pictures_->setDeferRasterising(true);
+    collect(world);
+    pictures_->setDeferRasterising(false);
+    if (pictures_->hasPending()) {
+        drawList_->discardCollected();
+        pictures_->rasterisePending();
+        collect(world);
+    }
     const bool drew = drawList_->execute(renderer_, screenW, screenH);
     pictures_->endFrame();
     texts_->endFrame();
     return drew;
+}
+
+void SceneRenderer::collect(World& world) {
+    activeClip_.reset();
+    drawList_->fill({0.0f, 0.0f, screenW_, screenH_}, Color32{0, 0, 0, 255}, 0.0f, std::nullopt);
+    clearWithCameras(world, screenW_, screenH_);
+    GameObject& root = world.root();
+    const float scale = CanvasMapping::defaultScale(screenW_);
+    for (std::size_t i = 0; i < root.childCount(); ++i)
+        drawTree(*root.child(i), scale, std::nullopt);
+    useClip(std::nullopt);
 }
 
 void SceneRenderer::invalidate() {

@@ -91,6 +91,10 @@ public:
     }
 
     std::size_t size() const { return entries_.size(); }
+    void setBudget(std::size_t bytes) {
+        byteBudget_ = bytes;
+        trimToBudget();
+    }
     // The bytes of the entries drawn in the frame that ended last.
     std::size_t bytesOfLastFrame() const {
         std::size_t total = 0;
