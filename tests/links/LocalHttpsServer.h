@@ -86,9 +86,13 @@ private:
 class LocalHttpsServer {
 public:
     struct Reply {
+        Reply() = default;
+        Reply(int s, std::string b, bool length = true, std::string where = {})
+            : status(s), body(std::move(b)), sendLength(length), location(std::move(where)) {}
         int status = 200;
         std::string body;
         bool sendLength = true;  // false: no Content-Length, the end is the connection's close
+        std::string location;    // a Location header (a redirect)
     };
 
     LocalHttpsServer(const TestCertificate& certificate, std::map<std::string, Reply> routes,
@@ -171,6 +175,7 @@ private:
                                (reply.status == 200 ? " OK" : " Error") + "\r\n";
             if (reply.sendLength)
                 head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+            if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
             head += "Connection: close\r\n\r\n";
             const std::string all = head + reply.body;
             for (std::size_t at = 0; at < all.size();) {

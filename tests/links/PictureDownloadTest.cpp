@@ -105,6 +105,7 @@ TEST_F(HttpsDownloadTest, OnlyAWholeCheckedPictureFromATrustedServerIsAccepted) 
                   {"/big", {200, big}},
                   {"/big-unannounced", {200, big, false}},
                   {"/page", {200, "<html>not a picture</html>"}},
+                  {"/moved", {301, "", true, "http://127.0.0.1:1/escape/quorvan_banner.png"}},
                   {"/huge.png", {200, [] {
                                      const Bytes b = headerOnlyPng(20000, 20000);
                                      return std::string(b.begin(), b.end());
@@ -127,6 +128,7 @@ TEST_F(HttpsDownloadTest, OnlyAWholeCheckedPictureFromATrustedServerIsAccepted) 
         {"oversized body without a length", server.url("/big-unannounced"), Outcome::BodyTooLarge,
          200},
         {"not a PNG", server.url("/page"), Outcome::NotPng, 200},
+        {"a redirect (never followed)", server.url("/moved"), Outcome::ServerError, 301},
         {"20000 x 20000 px", server.url("/huge.png"), Outcome::PictureTooLarge, 200},
         {"untrusted certificate", untrusted.url("/escape/quorvan_banner.png"),
          Outcome::NetworkError, 0},
