@@ -37,6 +37,10 @@ void QuorvanBannerButton::update(float) {
 
 void QuorvanBannerButton::show(DownloadedPicture picture) {
     if (!picture.ok()) {
+        // Being offline is ordinary on a phone; an answer the checks turned down is worth a line.
+        using Outcome = DownloadedPicture::Outcome;
+        if (picture.outcome == Outcome::NetworkError || picture.outcome == Outcome::Cancelled)
+            return;
         Log::write("banner: kept the template picture (" +
                    std::string(outcomeName(picture.outcome)) +
                    (picture.detail.empty() ? "" : ": " + picture.detail) + ")");

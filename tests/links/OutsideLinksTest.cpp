@@ -101,7 +101,7 @@ TEST_F(OutsideLinksTest, BannerIgnoresTapsUntilItsDownloadEndsAndKeepsItsPicture
     EXPECT_TRUE(b.rawImage->enabled());
     EXPECT_EQ(b.rawImage->texture, "ui/banner_maker");
     EXPECT_EQ(b.gameObject().size(), (Vec2{760, 120}));
-    EXPECT_TRUE(Log::contains("banner: kept the template picture (network error"));
+    EXPECT_FALSE(Log::contains("banner:"));  // offline is no news
     press(b, "OnQuorvanBannerButton");
     EXPECT_EQ(Platform::device().lastUrl, "https://fourwalls.example/games");
 }
