@@ -1,4 +1,5 @@
 #include "platform/render/PictureCache.h"
+#include "platform/render/RuntimePictures.h"
 #include "platform/render/SolidArea.h"
 #include "platform/render/SvgSize.h"
 #include "platform/render/TextureFormat.h"
@@ -58,6 +59,12 @@ void PictureCache::loadSource(const std::string& name, Source& s) {
             std::string_view(name).substr(std::string_view(kEngineSvgPrefix).size());
         s.bytes.assign(svg.begin(), svg.end());
         s.svg = true;
+    } else if (RuntimePictures::isRuntimeName(name)) {
+        const RuntimePicture* picture = RuntimePictures::find(name);
+        if (picture == nullptr) return fail(name, s, "is no longer kept");
+        s.runtime = true;
+        s.natural = {picture->width, picture->height};
+        return;
     } else {
         std::ifstream in(artDir_ / name, std::ios::binary);
         if (!in) return fail(name, s, "is missing (looked in " + artDir_.string() + ")");
@@ -99,6 +106,7 @@ std::optional<PictureCache::Size> PictureCache::naturalSize(const std::string& n
 }
 
 std::string PictureCache::resourceFile(const std::string& resource) {
+    if (RuntimePictures::isRuntimeName(resource)) return resource;
     auto it = resourceFiles_.find(resource);
     if (it != resourceFiles_.end()) return it->second;
     std::string found;
@@ -220,10 +228,31 @@ SDL_Texture* PictureCache::textureFromSvg(const std::string& svg, int w, int h) 
 SDL_Texture* PictureCache::rasterTexture(const std::string& name, Source& s) {
     const Key key{name, 0, 0};
     if (auto* e = textures_.find(key)) return e->texture;
+    if (s.runtime) return runtimeTexture(key, s);
     SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
     SDL_Surface* surface = IMG_Load_RW(rw, 1);
     if (surface == nullptr) {
         fail(name, s, std::string("cannot be decoded: ") + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* t = upload(key, s, surface);
+    SDL_FreeSurface(surface);
+    return t;
+}
+
+SDL_Texture* PictureCache::runtimeTexture(const Key& key, Source& s) {
+    const RuntimePicture* picture = RuntimePictures::find(key.name);
+    if (picture == nullptr || picture->width > kMaxSide || picture->height > kMaxSide ||
+        picture->rgba.size() != static_cast<std::size_t>(picture->width) * picture->height * 4) {
+        fail(key.name, s, "has no pixels to show");
+        return nullptr;
+    }
+    // The surface only borrows the pixels for the upload.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture->rgba.data()), picture->width, picture->height, 32,
+        picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        fail(key.name, s, std::string("cannot become a surface: ") + SDL_GetError());
         return nullptr;
     }
     SDL_Texture* t = upload(key, s, surface);

@@ -5,7 +5,8 @@
 // drawn at, so art stays sharp on every screen. While a picture's drawn size
 // changes every frame (an animation) an existing rasterisation stands in, and
 // the exact one is made once the size settles. File bytes are kept too. A
-// missing or broken picture is logged once and draws nothing.
+// missing or broken picture is logged once and draws nothing. Names kept by
+// RuntimePictures (a downloaded banner) are drawn from their pixels.
 
 #include <SDL2/SDL.h>
 
@@ -97,6 +98,7 @@ private:
         std::vector<unsigned char> bytes;
         bool svg = false;
         bool broken = false;
+        bool runtime = false;  // pixels kept by RuntimePictures, not a file
         Size natural;
         // Sizes drawn in the last frame and in this one, to tell an animation
         // (a new size frame after frame) from pictures shown at several sizes.
@@ -111,6 +113,7 @@ private:
     void loadSource(const std::string& name, Source& s);
     bool noteSize(Source& s, Size size);  // true while the size keeps changing
     SDL_Texture* rasterTexture(const std::string& name, Source& s);
+    SDL_Texture* runtimeTexture(const Key& key, Source& s);
     SDL_Texture* svgTexture(const std::string& keyName, Source& s, int w, int h);
     SDL_Texture* standIn(const std::string& keyName, Size wanted);
     SDL_Surface* rasteriseSvg(const Source& s, int w, int h);
