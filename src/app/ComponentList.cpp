@@ -38,6 +38,8 @@ void registerAllComponents() {
     registerRoomComponents(r);
     registerScreensComponents(r);
     registerUiComponents(r);
+    registerDebugComponents(r);
+    registerHowToPlayComponents(r);
 }
 
 }  // namespace fw
