@@ -33,7 +33,8 @@ void HowToPlayBoard::describe(TypeBuilder<HowToPlayBoard>& t) {
 void HowToPlayBoard::start() {
     if (ApplicationController::onAspect34) {
         if (m_LeftButtonObj != nullptr) m_LeftButtonObj->setLocalPosition({-310.0f, -340.0f, 0.0f});
-        if (m_RightButtonObj != nullptr) m_RightButtonObj->setLocalPosition({310.0f, -340.0f, 0.0f});
+        if (m_RightButtonObj != nullptr)
+            m_RightButtonObj->setLocalPosition({310.0f, -340.0f, 0.0f});
     }
     m_PageNo = 0;
     fillPageTable();
