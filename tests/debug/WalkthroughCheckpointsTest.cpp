@@ -26,8 +26,8 @@ struct Progress {
 };
 
 Progress current() {
-    Progress p{App::eventInfo, App::hintInfo, App::itemInfo, {}, App::itemCoinCount,
-               App::tenbinCoinCount};
+    Progress p{App::eventInfo,     App::hintInfo,       App::itemInfo, {},
+               App::itemCoinCount, App::tenbinCoinCount};
     for (int slot : App::itemTBL) {
         if (slot != Const::EMPTY_SLOT) p.held.push_back(slot);
     }
