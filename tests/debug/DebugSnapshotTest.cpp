@@ -120,7 +120,8 @@ TEST_F(DebugSnapshotTest, ARestoredSlotIsReadLikeALoadedOne) {
     prefs().flush();
     restore();
     for (std::size_t s = 0; s < cases.size(); ++s) {
-        EXPECT_EQ(ApplicationController::itemTBL[s], cases[s].reads) << "stored " << cases[s].stored;
+        EXPECT_EQ(ApplicationController::itemTBL[s], cases[s].reads)
+            << "stored " << cases[s].stored;
         EXPECT_EQ(prefs().getInt(Key::Item[s], -2), cases[s].reads) << "stored " << cases[s].stored;
     }
     // A damaged digit string reads its unreadable places as 0 and is stored whole.
