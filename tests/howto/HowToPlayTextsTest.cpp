@@ -26,8 +26,8 @@ TEST(HowToPlayTextsTest, EveryKeyOfTheBoardIsWrittenInEveryLanguage) {
     if (!TextPackage::loaded()) {
         ASSERT_TRUE(TextPackage::loadFolder(assets + "/text"));
     }
-    const auto board = nlohmann::json::parse(
-        std::ifstream(assets + "/templates/boards/HowToPlayBoard.json"));
+    const auto board =
+        nlohmann::json::parse(std::ifstream(assets + "/templates/boards/HowToPlayBoard.json"));
     const auto own = nlohmann::json::parse(std::ifstream(assets + "/text/howto.json"));
     std::set<std::string> keys;
     collectKeys(board, keys);
