@@ -39,6 +39,8 @@ void registerAllComponents() {
     registerScreensComponents(r);
     registerUiComponents(r);
     registerLinksComponents(r);
+    registerDebugComponents(r);
+    registerHowToPlayComponents(r);
 }
 
 }  // namespace fw
