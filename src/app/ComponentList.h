@@ -11,9 +11,6 @@ void registerRoomComponents(ComponentRegistry& r);       // src/room
 void registerScreensComponents(ComponentRegistry& r);    // src/screens
 void registerUiComponents(ComponentRegistry& r);         // src/ui
 void registerLinksComponents(ComponentRegistry& r);      // src/ads: the outside links
-void registerRoomComponents(ComponentRegistry& r);       // src/room
-void registerScreensComponents(ComponentRegistry& r);    // src/screens
-void registerUiComponents(ComponentRegistry& r);         // src/ui
 void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug tools
 void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
 }  // namespace fw
