@@ -2,9 +2,9 @@
 
 namespace fw {
 namespace {
-constexpr std::array<const char*, 11> kNames = {
+constexpr std::array<const char*, 12> kNames = {
     "English", "Japanese", "ChineseSimplified", "ChineseTraditional", "Korean", "Spanish", "German",
-    "French",  "Russian",  "Italian",           "Portuguese",
+    "French",  "Russian",  "Italian",           "Portuguese",         "Arabic",
 };
 }  // namespace
 

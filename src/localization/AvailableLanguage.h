@@ -22,9 +22,10 @@ enum class AvailableLanguage : int {
     Russian = 9,
     Italian = 10,
     Portuguese = 11,
+    Arabic = 12,
 };
 
-inline constexpr std::array<AvailableLanguage, 11> kAvailableLanguages = {
+inline constexpr std::array<AvailableLanguage, 12> kAvailableLanguages = {
     AvailableLanguage::English,
     AvailableLanguage::Japanese,
     AvailableLanguage::ChineseSimplified,
@@ -36,6 +37,7 @@ inline constexpr std::array<AvailableLanguage, 11> kAvailableLanguages = {
     AvailableLanguage::Russian,
     AvailableLanguage::Italian,
     AvailableLanguage::Portuguese,
+    AvailableLanguage::Arabic,
 };
 
 constexpr int availableLanguageValue(AvailableLanguage language) {

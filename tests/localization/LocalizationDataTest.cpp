@@ -25,7 +25,8 @@ TEST_F(LocalizationDataTest, FirstLanguageComesFromTheSavedChoiceThenTheDeviceTh
     const StartCase cases[] = {
         {"ja", std::nullopt, AvailableLanguage::Japanese},
         {"zh-Hans", std::nullopt, AvailableLanguage::ChineseSimplified},
-        {"ar", std::nullopt, AvailableLanguage::English},
+        {"ar", std::nullopt, AvailableLanguage::Arabic},
+        {"nl", std::nullopt, AvailableLanguage::English},  // a language the table lacks
         {"zh", std::nullopt, AvailableLanguage::English},  // no script: not a table language
         {"ja", std::string("Korean"), AvailableLanguage::Korean},
         // A saved name must match exactly; a bad one gives English, not the device's.

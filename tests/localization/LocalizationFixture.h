@@ -28,7 +28,8 @@
 namespace fw::test {
 
 // A table row whose text in each language names the language: "Japanese:Menu".
-inline nlohmann::json markedRow(const std::string& key, std::size_t languages = 11) {
+inline nlohmann::json markedRow(const std::string& key,
+                                std::size_t languages = kAvailableLanguages.size()) {
     nlohmann::json row = nlohmann::json::array({key});
     for (std::size_t i = 0; i < languages; ++i) {
         row.push_back(availableLanguageName(kAvailableLanguages[i]) + ":" + key);

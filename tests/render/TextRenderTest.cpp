@@ -197,6 +197,40 @@ TEST_F(TextRender, FontIdsFindTheirFaces) {
     EXPECT_EQ(scene_.renderer().fonts().open("NoSuchFont-Regular", 20), nullptr);
 }
 
+// Bold CJK is drawn in the family's own bold face: emboldening the regular one
+// clogs dense characters such as 繼 at title sizes.
+TEST_F(TextRender, BoldCjkTakesTheRealBoldFace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NotoSansCJK-JP", "つづきから"},
+        {"NotoSansCJK-KR", "이어하기"},
+        {"NotoSansCJK-SC", "继续游戏"},
+        {"NotoSansCJK-TC", "繼續遊戲"},
+    };
+    for (const auto& [id, text] : cases) {
+        SCOPED_TRACE(id);
+        const std::string bold = FontLibrary::boldOf(id);
+        ASSERT_EQ(bold, std::string(id) + "-Bold");
+        TTF_Font* face = scene_.renderer().fonts().open(bold, kPixelSize);
+        ASSERT_NE(face, nullptr);
+        EXPECT_STREQ(TTF_FontFaceStyleName(face), "Bold");
+
+        TextRequest r;
+        r.text = text;
+        r.font = id;
+        r.pixelSize = kPixelSize;
+        r.bold = true;
+        const Surface asked(painter_.render(r));
+        r.font = bold;
+        r.bold = false;
+        const Surface real(painter_.render(r));
+        ASSERT_NE(asked, nullptr);
+        ASSERT_NE(real, nullptr);
+        EXPECT_EQ(inkColumns(asked.get()), inkColumns(real.get()));
+    }
+    EXPECT_EQ(FontLibrary::boldOf("NotoSans-Regular"), "NotoSans-Bold");
+    EXPECT_EQ(FontLibrary::boldOf("NotoSansCJK-TC-Bold"), "");
+}
+
 // Alignment within the rectangle, and vertical centring.
 TEST(TextLayout, AlignsInItsRectangle) {
     struct Case {

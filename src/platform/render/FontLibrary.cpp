@@ -21,8 +21,9 @@ struct KnownFont {
     long index;
 };
 
-// The CJK collection holds JP, KR, SC, TC, HK in that order (fc-query).
+// The CJK collections hold JP, KR, SC, TC, HK in that order (fc-query).
 constexpr const char* kCjkCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr const char* kCjkBoldCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr KnownFont kKnownFonts[] = {
     {"NotoSans-Regular", "Noto Sans", "Regular",
      "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0},
@@ -35,6 +36,11 @@ constexpr KnownFont kKnownFonts[] = {
     {"NotoSansCJK-KR", "Noto Sans CJK KR", "Regular", kCjkCollection, 1},
     {"NotoSansCJK-SC", "Noto Sans CJK SC", "Regular", kCjkCollection, 2},
     {"NotoSansCJK-TC", "Noto Sans CJK TC", "Regular", kCjkCollection, 3},
+    // Emboldening a CJK face fills its dense strokes in; the real bold keeps them open.
+    {"NotoSansCJK-JP-Bold", "Noto Sans CJK JP", "Bold", kCjkBoldCollection, 0},
+    {"NotoSansCJK-KR-Bold", "Noto Sans CJK KR", "Bold", kCjkBoldCollection, 1},
+    {"NotoSansCJK-SC-Bold", "Noto Sans CJK SC", "Bold", kCjkBoldCollection, 2},
+    {"NotoSansCJK-TC-Bold", "Noto Sans CJK TC", "Bold", kCjkBoldCollection, 3},
 };
 
 // Fontconfig keeps what it loads until FcFini; the last library out calls it.
@@ -156,6 +162,25 @@ TTF_Font* FontLibrary::open(const std::string& id, int pixelSize, bool synthetic
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     open_[key] = {font, clock_};
     return font;
+}
+
+std::string FontLibrary::boldOf(const std::string& id) {
+    for (const auto& known : kKnownFonts) {
+        if (id != known.id) continue;
+        for (const auto& bold : kKnownFonts) {
+            if (std::string_view(bold.family) == known.family &&
+                std::string_view(bold.style) == "Bold") {
+                return bold.id == id ? std::string() : std::string(bold.id);
+            }
+        }
+        return {};
+    }
+    const std::string regular = "-Regular";
+    if (id.size() <= regular.size() ||
+        id.compare(id.size() - regular.size(), regular.size(), regular) != 0) {
+        return {};
+    }
+    return id.substr(0, id.size() - regular.size()) + "-Bold";
 }
 
 bool FontLibrary::hasGlyphs(TTF_Font* font, std::u32string_view text) {

@@ -43,6 +43,9 @@ public:
     void trim();
 
     static bool hasGlyphs(TTF_Font* font, std::u32string_view text);
+    // The id of the bold face of a font's family ("NotoSansCJK-TC" gives
+    // "NotoSansCJK-TC-Bold"); empty when there is none, or when id is already bold.
+    static std::string boldOf(const std::string& id);
     // The ids that stand in for missing glyphs, in the order they are tried.
     static const std::vector<std::string>& standInIds();
 

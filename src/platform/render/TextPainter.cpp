@@ -18,15 +18,6 @@ constexpr std::size_t kTextBudget = 64u << 20;
 constexpr std::uint64_t kKeepFrames = 300;
 constexpr const char* kLastResortFont = "NotoSans-Regular";
 
-std::string boldOf(const std::string& id) {
-    const std::string regular = "-Regular";
-    if (id.size() <= regular.size() ||
-        id.compare(id.size() - regular.size(), regular.size(), regular) != 0) {
-        return {};
-    }
-    return id.substr(0, id.size() - regular.size()) + "-Bold";
-}
-
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -51,7 +42,7 @@ SDL_Surface* TextPainter::render(const TextRequest& request) {
     bool syntheticBold = request.bold;
     if (request.bold) {
         // A bold face of the family when there is one with every glyph; else emboldened.
-        const std::string bold = boldOf(id);
+        const std::string bold = FontLibrary::boldOf(id);
         TTF_Font* boldFont = bold.empty() ? nullptr : fonts_.open(bold, request.pixelSize);
         if (boldFont != nullptr && FontLibrary::hasGlyphs(boldFont, codePoints)) {
             id = bold;
