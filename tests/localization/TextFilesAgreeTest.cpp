@@ -21,14 +21,22 @@ TEST(TextFilesAgreeTest, SharedTextsHaveOneWordingInEveryLanguage) {
     const auto& codes = package.at("languages");
     // Table columns follow the package's language order, key first.
     const std::pair<const char*, const char*> pairs[] = {
-        {"BtnPlayStart", "title.start"},      {"BtnLoadGame", "title.continue"},
-        {"Menu", "menu.title"},               {"Language", "menu.language"},
-        {"Congrats", "clear.congrats"},       {"EscapeSuccess", "clear.escaped"},
-        {"LostData", "kakunin.lost_data"},    {"Title", "clear.back_to_title"},
-        {"Title", "menu.back_to_title"},      {"Music", "sound.music"},
-        {"Sound", "sound.effects"},           {"Answer", "answer.title"},
-        {"WatchAds", "ads.watch_for_hint"},   {"TryAgain", "ads.try_again"},
-        {"AdsInternet", "ads.check_internet"}, {"EscapeGame", "title.subtitle"},
+        {"BtnPlayStart", "title.start"},
+        {"BtnLoadGame", "title.continue"},
+        {"Menu", "menu.title"},
+        {"Language", "menu.language"},
+        {"Congrats", "clear.congrats"},
+        {"EscapeSuccess", "clear.escaped"},
+        {"LostData", "kakunin.lost_data"},
+        {"Title", "clear.back_to_title"},
+        {"Title", "menu.back_to_title"},
+        {"Music", "sound.music"},
+        {"Sound", "sound.effects"},
+        {"Answer", "answer.title"},
+        {"WatchAds", "ads.watch_for_hint"},
+        {"TryAgain", "ads.try_again"},
+        {"AdsInternet", "ads.check_internet"},
+        {"EscapeGame", "title.subtitle"},
     };
     for (const auto& [rowKey, packageKey] : pairs) {
         const nlohmann::json* row = nullptr;
