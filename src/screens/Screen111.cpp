@@ -3,6 +3,7 @@
 #include "screens/Progress.h"
 #include "screens/ScreenCommands.h"
 #include "screens/ScreenParts.h"
+#include "screens/TapAnswer.h"
 #include "state/Const.h"
 
 namespace fw {
@@ -38,12 +39,15 @@ void Screen111::OnItemButton() {
         ScreenCommands::goTo(*this, "PanelWall1", compartmentScreen());
         return;
     }
+    bool thrownNow = false;
     for (int i = 0; i < 4; ++i) {
         if (!Progress::itemIs(kDartItems[i], Const::ItemInfo::SELECT_ITEM)) continue;
+        thrownNow = true;
         ScreenParts::show(ScreenParts::at(m_DartsImageObj, i), true);
         SoundDarts();
         ScreenCommands::toGame(*this, "DeleteItem", kDartItems[i]);
     }
+    if (!thrownNow) TapAnswer::refused();  // no dart in hand
     for (int item : kDartItems) {
         if (!thrown(item)) return;
     }

@@ -5,6 +5,7 @@
 #include "screens/BalanceTexture.h"
 #include "screens/Progress.h"
 #include "screens/ScreenCommands.h"
+#include "screens/TapAnswer.h"
 #include "state/ApplicationController.h"
 
 namespace fw {
@@ -43,7 +44,9 @@ void Screen160::OnPutCoinButton() {
         StoreCoinCount();
         ScreenCommands::toGame(*this, "GetAgainItem", Const::Item::COIN);
         SetImage();
+        return;
     }
+    TapAnswer::refused();  // an empty pan and no coin in hand
 }
 
 void Screen160::OnRoboButton() {

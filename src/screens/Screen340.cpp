@@ -8,6 +8,7 @@
 #include "screens/PuzzleDigits.h"
 #include "screens/ScreenCommands.h"
 #include "screens/ScreenParts.h"
+#include "screens/TapAnswer.h"
 #include "state/ApplicationController.h"
 
 namespace fw {
@@ -90,7 +91,10 @@ void Screen340::PlacePiece(int itemId, int tileNo, GameObject* pieceObj) {
         return;
     }
     // A piece held but not selected in the bar does nothing, without a sound.
-    if (!Progress::itemIs(itemId, Const::ItemInfo::SELECT_ITEM)) return;
+    if (!Progress::itemIs(itemId, Const::ItemInfo::SELECT_ITEM)) {
+        TapAnswer::refused();
+        return;
+    }
     ScreenCommands::playButtonTap(*this);
     ScreenCommands::toGame(*this, "DeleteItem", itemId);
     ScreenParts::show(pieceObj, true);

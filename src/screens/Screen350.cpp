@@ -2,6 +2,7 @@
 
 #include "screens/Progress.h"
 #include "screens/ScreenCommands.h"
+#include "screens/TapAnswer.h"
 #include "state/Const.h"
 
 namespace fw {
@@ -9,6 +10,7 @@ namespace fw {
 void Screen350::OnItemButton() {
     if (!Progress::itemIs(Const::Item::KEY1, Const::ItemInfo::SELECT_ITEM)) {
         ScreenCommands::playSound(*this, "PlayLockKeySound");
+        TapAnswer::refused();
         return;
     }
     ScreenCommands::playSound(*this, "PlayUnlockKeySound");

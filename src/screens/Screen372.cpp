@@ -2,6 +2,7 @@
 
 #include "screens/Progress.h"
 #include "screens/ScreenCommands.h"
+#include "screens/TapAnswer.h"
 #include "state/Const.h"
 
 namespace fw {
@@ -13,6 +14,7 @@ void Screen372::OnItemButton() {
     }
     if (!Progress::itemIs(Const::Item::LAST_KEY, Const::ItemInfo::SELECT_ITEM)) {
         ScreenCommands::playSound(*this, "PlayLockKeySound");
+        TapAnswer::refused();
         return;
     }
     ScreenCommands::playSound(*this, "PlayUnlockKeySound");

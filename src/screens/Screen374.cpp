@@ -7,6 +7,7 @@
 #include "screens/Progress.h"
 #include "screens/ScreenCommands.h"
 #include "screens/ScreenParts.h"
+#include "screens/TapAnswer.h"
 #include "state/Const.h"
 
 namespace fw {
@@ -32,6 +33,7 @@ void Screen374::ButtonProc(int _number) {
     // A right code stays on the display; nothing more can be keyed after it.
     if (m_EnterIndex < 0 || m_EnterIndex >= kPlaces) return;
     ScreenCommands::playButtonTap(*this);
+    TapAnswer::taken();
     m_EnterNumber[static_cast<std::size_t>(m_EnterIndex)] = _number;
     ScreenParts::setText(ScreenParts::at(m_DispText, m_EnterIndex), std::to_string(_number));
     ++m_EnterIndex;

@@ -4,6 +4,7 @@
 #include "screens/Progress.h"
 #include "screens/ScreenCommands.h"
 #include "screens/ScreenParts.h"
+#include "screens/TapAnswer.h"
 #include "state/Const.h"
 
 namespace fw {
@@ -21,6 +22,8 @@ void Screen430::awake() {
 void Screen430::Press(int pictureIndex, int pressCode) {
     if (Progress::eventOn(Const::Event::SHIKAKE8)) return;
     ButtonDown(ScreenParts::at(m_ButtonImageObj, pictureIndex));
+    // The pressed look lasts three frames; the glow is what the eye catches.
+    TapAnswer::taken();
     SetAngo(pressCode);
     CheckAngo();
 }

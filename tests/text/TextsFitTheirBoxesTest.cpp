@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "render/RenderScene.h"
 #include "platform/render/TextPainter.h"
 #include "platform/text/TextPackage.h"
+#include "render/RenderScene.h"
 
 namespace fw {
 namespace {
@@ -61,8 +61,8 @@ Box boxOf(const json& node, const Box& parent, float parentScale) {
     const json position = node.value("position", json::array({0, 0}));
     const float scale = parentScale * node.value("scale", 1.0f);
     return {parent.x + position.at(0).get<float>() * parentScale,
-            parent.y + position.at(1).get<float>() * parentScale,
-            size.at(0).get<float>() * scale, size.at(1).get<float>() * scale};
+            parent.y + position.at(1).get<float>() * parentScale, size.at(0).get<float>() * scale,
+            size.at(1).get<float>() * scale};
 }
 
 void collect(const json& node, const std::string& path, const Box& parent, float parentScale,

@@ -23,7 +23,13 @@ bool shownAt(const GameObject& object, Vec2 canvasPoint) {
     return clip->contains(pixel.x, pixel.y);
 }
 
+GameObject* pressedNow = nullptr;
+
 }  // namespace
+
+GameObject* TapRouter::pressedObject() {
+    return pressedNow;
+}
 
 std::vector<GameObject*> TapRouter::drawnTargets(World& world) {
     std::vector<GameObject*> out;
@@ -63,7 +69,12 @@ void TapRouter::tap(World& world, Vec2 p) {
         slider->setValueFromUser(slider->minValue + t * (slider->maxValue - slider->minValue));
         return;
     }
-    if (Button* b = hit->getComponentInParent<Button>()) b->click();
+    if (Button* b = hit->getComponentInParent<Button>()) {
+        GameObject* const outer = pressedNow;  // a handler may deliver a tap of its own
+        pressedNow = &b->gameObject();
+        b->click();
+        pressedNow = outer;
+    }
 }
 
 }  // namespace fw

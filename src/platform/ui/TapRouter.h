@@ -22,6 +22,9 @@ public:
     static Button* buttonAt(World& world, Vec2 canvasPoint);
     // Delivers a tap (installed as the world's tap handler).
     static void tap(World& world, Vec2 canvasPoint);
+    // While a tap's button runs its handler: the object carrying that button
+    // (so a handler can answer on the part that was tapped); nullptr otherwise.
+    static GameObject* pressedObject();
     // Every drawn tap-catching object, in drawing order.
     static std::vector<GameObject*> drawnTargets(World& world);
 };
