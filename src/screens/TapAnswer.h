@@ -15,7 +15,7 @@ public:
     static constexpr const char* kGlowName = "TapGlow";
     static constexpr const char* kGlowSprite = "ui/tap_glow.svg";
     static constexpr float kGlowSeconds = 0.3f;
-    static constexpr float kShakeStep = 0.05f;  // seconds per swing
+    static constexpr float kShakeStep = 0.05f;   // seconds per swing
     static constexpr float kShakeReach = 14.0f;  // canvas units
     static constexpr Vec3 kTakenPunch{0.12f, 0.12f, 0.0f};
     static constexpr Color32 kTakenTint{255, 214, 140, 255};

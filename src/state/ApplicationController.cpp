@@ -229,6 +229,7 @@ void ApplicationController::DeleteDataProc() {
     prefs.deleteKey(Key::ItemCoinCount);
     itemCoinCount = 0;
     prefs.deleteKey(Key::TenbinCoinCount);
+    prefs.deleteKey(Key::ItemTipShown);
     tenbinCoinCount = 0;
     prefs.deleteKey(Key::PanelWallNo);
     panelWallNo = 1;

@@ -128,6 +128,8 @@ inline constexpr std::array<const char*, 6> SaveItem = {"SaveItem1", "SaveItem2"
                                                         "SaveItem4", "SaveItem5", "SaveItem6"};
 inline constexpr const char* SaveItemCoinCount = "SaveItemCoinCount";
 inline constexpr const char* SaveTenbinCoinCount = "SaveTenbinCoinCount";
+// 1 once the item tip has been shown in this game.
+inline constexpr const char* ItemTipShown = "ItemTipShown";
 }  // namespace PrefsKey
 
 // An empty item-bar slot (0 is the coin stack, so it cannot mark "nothing").

@@ -45,10 +45,10 @@ TEST_F(TapAnswerTest, TakenAndRefusedTapsGlowOnThePartUntilTheyFade) {
         bool taken;
     };
     const Case cases[] = {
-        {374, "Key1", true},      // a keypad key
-        {430, "ButtonRU", true},  // a corner of the picture
-        {350, "Lock", false},     // the drawer, no key in hand
-        {344, "Screw", false},    // the screw, no coin in hand
+        {374, "Key1", true},        // a keypad key
+        {430, "ButtonRU", true},    // a corner of the picture
+        {350, "Lock", false},       // the drawer, no key in hand
+        {344, "Screw", false},      // the screw, no coin in hand
         {160, "PanButton", false},  // an empty balance, no coin in hand
     };
     ASSERT_TRUE(line("press StartButton.OnStartButton"));
