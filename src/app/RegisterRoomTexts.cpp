@@ -1,11 +1,13 @@
 #include "app/ComponentList.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "room/BlinkingTapMark.h"
 #include "room/ItemTip.h"
 
 namespace fw {
 
 void registerRoomTextComponents(ComponentRegistry& r) {
     r.add<ItemTip>();
+    r.add<BlinkingTapMark>();
 }
 
 }  // namespace fw

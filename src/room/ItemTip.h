@@ -14,9 +14,7 @@ namespace fw {
 class ItemTip : public Component {
 public:
     static constexpr const char* kTypeName = "ItemTip";
-    static void describe(TypeBuilder<ItemTip>& t) {
-        t.field("m_BubbleObj", &ItemTip::m_BubbleObj);
-    }
+    static void describe(TypeBuilder<ItemTip>& t) { t.field("m_BubbleObj", &ItemTip::m_BubbleObj); }
 
     static constexpr float kShowSeconds = 5.0f;
 
