@@ -13,5 +13,5 @@ void registerUiComponents(ComponentRegistry& r);         // src/ui
 void registerLinksComponents(ComponentRegistry& r);      // src/ads: the outside links
 void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug tools
 void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
-void registerRoomTextComponents(ComponentRegistry& r);   // src/room: the item tip, the tap mark
+void registerRoomTextComponents(ComponentRegistry& r);   // src/room: item tip, tap mark, item names
 }  // namespace fw

@@ -19,6 +19,7 @@
 #include "platform/render/TextPainter.h"
 #include "platform/text/TextPackage.h"
 #include "render/RenderScene.h"
+#include "room/ZoomItemName.h"
 
 namespace fw {
 namespace {
@@ -122,50 +123,80 @@ std::vector<std::string> writtenLines(const std::string& text) {
     return lines;
 }
 
-TEST(TextsFitTheirBoxesTest, EveryTextFitsInEveryLanguage) {
-    ASSERT_TRUE(TextPackage::loadFolder(std::filesystem::path(FW_SOURCE_ASSETS) / "text"));
-    test::RenderScene scene(64, 64);
-    TextPainter& painter = scene.renderer().texts();
-    const std::vector<PlacedText> texts = everyPlacedText();
-    ASSERT_FALSE(texts.empty());
+// Each language's text of t.key, drawn in t's box as the game draws it.
+void expectFits(TextPainter& painter, const PlacedText& t) {
+    SCOPED_TRACE(t.where + " (" + t.key + ")");
+    ASSERT_TRUE(TextPackage::hasKey(t.key));
+    if (t.button) {
+        EXPECT_TRUE(t.button->contains(t.box)) << "the label's box leaves its button";
+    }
+    for (const std::string& code : TextPackage::languages()) {
+        TextPackage::setLanguageCode(code);
+        TextRequest request;
+        request.text = TextPackage::text(t.key);
+        request.font = t.keepFont ? t.font : TextPackage::fontFor(code);
+        request.pixelSize = t.fontSize;
+        request.bold = t.bold;
 
-    for (const PlacedText& t : texts) {
-        SCOPED_TRACE(t.where + " (" + t.key + ")");
-        ASSERT_TRUE(TextPackage::hasKey(t.key));
-        if (t.button) {
-            EXPECT_TRUE(t.button->contains(t.box)) << "the label's box leaves its button";
-        }
-        for (const std::string& code : TextPackage::languages()) {
-            TextPackage::setLanguageCode(code);
-            TextRequest request;
-            request.text = TextPackage::text(t.key);
-            request.font = t.keepFont ? t.font : TextPackage::fontFor(code);
-            request.pixelSize = t.fontSize;
-            request.bold = t.bold;
-
-            if (t.wrap && !t.button) {
-                request.wrapWidth = static_cast<int>(t.box.w);
-                const Surface drawn(painter.render(request));
-                ASSERT_NE(drawn, nullptr) << code;
-                EXPECT_LE(drawn->w, t.box.w) << code << ": \"" << request.text << "\"";
-                EXPECT_LE(drawn->h, t.box.h) << code << ": \"" << request.text << "\"";
-                continue;
-            }
+        if (t.wrap && !t.button) {
+            request.wrapWidth = static_cast<int>(t.box.w);
             const Surface drawn(painter.render(request));
             ASSERT_NE(drawn, nullptr) << code;
+            EXPECT_LE(drawn->w, t.box.w) << code << ": \"" << request.text << "\"";
             EXPECT_LE(drawn->h, t.box.h) << code << ": \"" << request.text << "\"";
-            const std::vector<std::string> lines = writtenLines(request.text);
-            for (const std::string& written : lines) {
-                TextRequest one = request;
-                one.text = written;
-                const Surface single(painter.render(one));
-                if (single == nullptr) continue;  // an empty line
-                EXPECT_LE(single->w, t.box.w)
-                    << code << ": \"" << written << "\" is " << single->w << " wide";
-            }
+            continue;
+        }
+        const Surface drawn(painter.render(request));
+        ASSERT_NE(drawn, nullptr) << code;
+        EXPECT_LE(drawn->h, t.box.h) << code << ": \"" << request.text << "\"";
+        for (const std::string& written : writtenLines(request.text)) {
+            TextRequest one = request;
+            one.text = written;
+            const Surface single(painter.render(one));
+            if (single == nullptr) continue;  // an empty line
+            EXPECT_LE(single->w, t.box.w)
+                << code << ": \"" << written << "\" is " << single->w << " wide";
         }
     }
-    TextPackage::reset();
+}
+
+class TextsFitTheirBoxesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(TextPackage::loadFolder(std::filesystem::path(FW_SOURCE_ASSETS) / "text"));
+    }
+    void TearDown() override { TextPackage::reset(); }
+
+    test::RenderScene scene_{64, 64};
+    TextPainter& painter_ = scene_.renderer().texts();
+};
+
+TEST_F(TextsFitTheirBoxesTest, EveryTextFitsInEveryLanguage) {
+    const std::vector<PlacedText> texts = everyPlacedText();
+    ASSERT_FALSE(texts.empty());
+    for (const PlacedText& t : texts) expectFits(painter_, t);
+}
+
+// Texts whose key is chosen while the game runs fit the box they are shown in.
+TEST_F(TextsFitTheirBoxesTest, TextsChosenWhilePlayingFitTheirBoxToo) {
+    std::vector<const char*> itemNames(ZoomItemName::kKeys.begin(), ZoomItemName::kKeys.end());
+    const std::pair<const char*, std::vector<const char*>> shownIn[] = {
+        {"ZoomItemBoard/Name", itemNames},
+    };
+    const std::vector<PlacedText> texts = everyPlacedText();
+    for (const auto& [where, keys] : shownIn) {
+        const PlacedText* box = nullptr;
+        for (const PlacedText& t : texts) {
+            const std::string w = where;
+            if (t.where.size() >= w.size() && t.where.ends_with(w)) box = &t;
+        }
+        ASSERT_NE(box, nullptr) << where;
+        for (const char* key : keys) {
+            PlacedText t = *box;
+            t.key = key;
+            expectFits(painter_, t);
+        }
+    }
 }
 
 }  // namespace
