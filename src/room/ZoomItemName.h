@@ -15,15 +15,15 @@ class ZoomItemName : public Component {
 public:
     static constexpr const char* kTypeName = "ZoomItemName";
     static void describe(TypeBuilder<ZoomItemName>& t) {
-        t.field("m_NameObj", &ZoomItemName::m_NameObj)
-            .handler<&ZoomItemName::DispItem>("DispItem");
+        t.field("m_NameObj", &ZoomItemName::m_NameObj).handler<&ZoomItemName::DispItem>("DispItem");
     }
 
     // Every name it can show: the text keys of the items.
     static constexpr std::array<const char*, 11> kKeys = {
-        "room.item.coin",      "room.item.coins",     "room.item.dart_spade", "room.item.dart_diamond",
-        "room.item.dart_club", "room.item.dart_heart", "room.item.memo",      "room.item.puzzle_piece",
-        "room.item.small_key", "room.item.large_key", "room.item.memo_and_dart",
+        "room.item.coin",         "room.item.coins",         "room.item.dart_spade",
+        "room.item.dart_diamond", "room.item.dart_club",     "room.item.dart_heart",
+        "room.item.memo",         "room.item.puzzle_piece",  "room.item.small_key",
+        "room.item.large_key",    "room.item.memo_and_dart",
     };
     static constexpr float kPlaceY = 395.0f;
     static constexpr float kPlaceY34 = 468.0f;  // the tablet's panel sits higher

@@ -50,7 +50,10 @@ void Screen160::OnPutCoinButton() {
 }
 
 void Screen160::OnRoboButton() {
-    if (ApplicationController::tenbinCoinCount < kFullBalance) return;
+    if (ApplicationController::tenbinCoinCount < kFullBalance) {
+        TapAnswer::refused();  // the robot opens only for a full balance
+        return;
+    }
     ScreenCommands::goTo(*this, "PanelWall1", 170);
 }
 

@@ -3,6 +3,7 @@
 #include "screens/Progress.h"
 #include "screens/ScreenCommands.h"
 #include "screens/ScreenParts.h"
+#include "screens/TapAnswer.h"
 #include "state/Const.h"
 
 namespace fw {
@@ -12,7 +13,10 @@ void Screen380::awake() {
 }
 
 void Screen380::OnHintButton() {
-    if (Progress::eventOff(Const::Event::DOOR)) return;
+    if (Progress::eventOff(Const::Event::DOOR)) {
+        TapAnswer::refused();  // the scope stays shut until the door's lock is open
+        return;
+    }
     ScreenCommands::goTo(*this, "PanelWall3", 382);
 }
 

@@ -45,11 +45,13 @@ TEST_F(TapAnswerTest, TakenAndRefusedTapsGlowOnThePartUntilTheyFade) {
         bool taken;
     };
     const Case cases[] = {
-        {374, "Key1", true},        // a keypad key
-        {430, "ButtonRU", true},    // a corner of the picture
-        {350, "Lock", false},       // the drawer, no key in hand
-        {344, "Screw", false},      // the screw, no coin in hand
-        {160, "PanButton", false},  // an empty balance, no coin in hand
+        {374, "Key1", true},         // a keypad key
+        {430, "ButtonRU", true},     // a corner of the picture
+        {350, "Lock", false},        // the drawer, no key in hand
+        {344, "Screw", false},       // the screw, no coin in hand
+        {160, "PanButton", false},   // an empty balance, no coin in hand
+        {160, "RoboButton", false},  // the robot, shut until the balance is full
+        {380, "Scope", false},       // the door scope, shut until the door's lock opens
     };
     ASSERT_TRUE(line("press StartButton.OnStartButton"));
     for (const Case& c : cases) {
