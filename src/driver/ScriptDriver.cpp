@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "driver/AdsLines.h"
 #include "driver/AudioSubjects.h"
 #include "driver/RoomLines.h"
 #include "driver/StateSubjects.h"
@@ -135,6 +136,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installAdsLines(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;
