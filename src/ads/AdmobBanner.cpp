@@ -10,8 +10,7 @@ void AdmobBanner::RequestBanner() {
     const std::string& id =
         ApplicationController::OnAdsTest ? m_TestAdUnitId : m_Android_Banner_adUnitId;
     bannerView.reset();  // at most one banner view at any time
-    bannerView =
-        AdvertisingSdk::current().createBanner(id, BannerSize::Smart, AdPosition::Bottom);
+    bannerView = AdvertisingSdk::current().createBanner(id, BannerSize::Smart, AdPosition::Bottom);
     bannerView->onAdFailedToLoad = [this](const std::string&) {
         AdRetry::arm(m_OnRetry, m_RetryTimer);
     };

@@ -20,8 +20,7 @@ void AdmobRewardedVideo::RequestRewardBasedVideo() {
         rewardBasedVideo = &AdvertisingSdk::current().rewardedVideo();
         attachCallbacks();
     }
-    adUnitId =
-        ApplicationController::OnAdsTest ? m_TestAdUnitId : m_Android_RewardedVideo_adUnitId;
+    adUnitId = ApplicationController::OnAdsTest ? m_TestAdUnitId : m_Android_RewardedVideo_adUnitId;
     request = AdRequest{};
     rewardBasedVideo->loadAd(request, adUnitId);
 }

@@ -29,23 +29,24 @@ void installAdsLines(ScriptDriver& driver) {
             network.closeTapped();
             return Result::pass();
         }
-        throw MalformedLine{
-            "ads needs fill yes|no, video finish|close|fail or interstitial close"};
+        throw MalformedLine{"ads needs fill yes|no, video finish|close|fail or interstitial close"};
     });
-    driver.addSubject("ads", [](ScriptDriver&, const std::string& rest)
-                                 -> std::optional<std::string> {
-        if (!rest.empty()) return std::nullopt;
-        const SimulatedAdNetwork& network = SimulatedAdNetwork::instance();
-        std::string shown;
-        const auto add = [&shown](const char* what) { shown += (shown.empty() ? "" : ",") + std::string(what); };
-        Vec2 position;
-        Vec2 size;
-        if (network.bannerShown()) add("banner");
-        if (network.secondBannerShown(position, size)) add("second-banner");
-        if (network.interstitialShown()) add("interstitial");
-        if (network.videoShown()) add("video");
-        return shown.empty() ? std::string("none") : shown;
-    });
+    driver.addSubject("ads",
+                      [](ScriptDriver&, const std::string& rest) -> std::optional<std::string> {
+                          if (!rest.empty()) return std::nullopt;
+                          const SimulatedAdNetwork& network = SimulatedAdNetwork::instance();
+                          std::string shown;
+                          const auto add = [&shown](const char* what) {
+                              shown += (shown.empty() ? "" : ",") + std::string(what);
+                          };
+                          Vec2 position;
+                          Vec2 size;
+                          if (network.bannerShown()) add("banner");
+                          if (network.secondBannerShown(position, size)) add("second-banner");
+                          if (network.interstitialShown()) add("interstitial");
+                          if (network.videoShown()) add("video");
+                          return shown.empty() ? std::string("none") : shown;
+                      });
 }
 
 }  // namespace fw

@@ -240,6 +240,8 @@ bool SimulatedAdNetwork::bannerShown() const {
 }
 
 bool SimulatedAdNetwork::secondBannerShown(Vec2& position, Vec2& size) const {
+    // It fills itself, from the same empty network when there is no fill.
+    if (!fill_) return false;
     for (const SimSecondBanner* b : secondBanners_) {
         if (b->shown) {
             position = b->position;
