@@ -50,9 +50,9 @@ TEST_F(AdControllerTest, RewardedHintVideoStopsTheMusicAndOpensOneHintBoard) {
     startAds();
     mark();
     watchToTheEnd();
-    EXPECT_EQ(sent(), (std::vector<std::string>{"GameController StopMusic",
-                                                "UIController DispHintBoard",
-                                                "GameController PlayMusic"}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{"GameController StopMusic", "UIController DispHintBoard",
+                                        "GameController PlayMusic"}));
     EXPECT_FALSE(network().videoShown());
     run(SimulatedAdNetwork::kLoadSeconds + 0.1f);
     EXPECT_TRUE(network().bannerShown());  // requested anew after the video
@@ -113,8 +113,8 @@ TEST_F(AdControllerTest, NoFillOpensTheNoticeAndNothingElse) {
     network().setFill(false);
     startAds();
     EXPECT_TRUE(Log::contains("*** FailedToLoad ***"));
-    EXPECT_TRUE(Log::contains(
-        "HandleRewardBasedVideoFailedToLoad event received with message: No fill"));
+    EXPECT_TRUE(
+        Log::contains("HandleRewardBasedVideoFailedToLoad event received with message: No fill"));
     mark();
     AdController::find(world)->ShowMovieAds();
     run(1.0f);

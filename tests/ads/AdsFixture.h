@@ -4,7 +4,6 @@
 // three formats, the second banner), the simulated network behind it with its
 // default behaviour, and a stage that runs the network's clock each frame.
 
-
 #include <string>
 
 #include "ads/AdController.h"

@@ -36,7 +36,8 @@ TEST_F(WatchAdsOfferTest, WatchOpensTheBoardAtOnceOnlyWhenTheGateIsOpen) {
                           {false, false, true, true}};
     startAds();
     for (const bool answer : {false, true}) {
-        const std::string direct = answer ? "UIController DispAnswerBoard" : "UIController DispHintBoard";
+        const std::string direct =
+            answer ? "UIController DispAnswerBoard" : "UIController DispHintBoard";
         for (const Gate g : gates) {
             Platform::device().developmentBuild = g.developmentBuild;
             App::onDebugMode = g.debug;

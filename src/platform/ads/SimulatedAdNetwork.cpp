@@ -53,7 +53,9 @@ public:
     }
     bool isLoaded() const override { return slot.state == State::Loaded; }
     void show() override {
-        if (slot.state == State::Loaded) slot.state = State::Showing;
+        if (slot.state != State::Loaded) return;
+        slot.state = State::Showing;
+        network_.changed();
     }
     Slot slot;
 
@@ -81,6 +83,7 @@ public:
         slot.state = State::Showing;
         slot.timer = 0.0f;
         slot.rewarded = false;
+        network_.changed();
         fire(onAdStarted);
     }
     Slot slot;
@@ -96,8 +99,14 @@ public:
         network_.secondBanners_.push_back(this);
     }
     ~SimSecondBanner() override { forget(network_.secondBanners_, this); }
-    void show() override { shown = true; }
-    void hide() override { shown = false; }
+    void show() override {
+        shown = true;
+        network_.changed();
+    }
+    void hide() override {
+        shown = false;
+        network_.changed();
+    }
     void pause() override { paused = true; }
     void resume() override { paused = false; }
     Vec2 position;
@@ -212,7 +221,23 @@ void SimulatedAdNetwork::advance(float dt) {
 
 void SimulatedAdNetwork::closeVideo() {
     video_->slot.state = State::Spent;
+    changed();
     fire(video_->onAdClosed);
+}
+
+void SimulatedAdNetwork::setChangeListener(const void* owner, std::function<void()> listener) {
+    listenerOwner_ = owner;
+    listener_ = std::move(listener);
+}
+
+void SimulatedAdNetwork::clearChangeListener(const void* owner) {
+    if (listenerOwner_ != owner) return;
+    listenerOwner_ = nullptr;
+    listener_ = nullptr;
+}
+
+void SimulatedAdNetwork::changed() {
+    fire(listener_);
 }
 
 bool SimulatedAdNetwork::closeTapped() {
@@ -223,6 +248,7 @@ bool SimulatedAdNetwork::closeTapped() {
     for (SimInterstitial* ad : interstitials_) {
         if (ad->slot.state == State::Showing) {
             ad->slot.state = State::Spent;
+            changed();
             fire(ad->onAdClosed);
             return true;
         }

@@ -42,6 +42,11 @@ public:
     // Advances loads and the playing video by dt seconds of game time.
     void advance(float dt);
 
+    // Called whenever what the network shows changes, so that a stage can draw
+    // (and block taps) at once rather than a frame later. One owner at a time.
+    void setChangeListener(const void* owner, std::function<void()> listener);
+    void clearChangeListener(const void* owner);
+
     // What the screen shows now.
     bool bannerShown() const;
     bool secondBannerShown(Vec2& position, Vec2& size) const;
@@ -89,6 +94,7 @@ private:
     // Whether a load ran out its time this frame; the slot is then Loaded or Failed.
     bool finishLoad(Slot& slot, float dt) const;
     void closeVideo();
+    void changed();
 
     bool fill_ = true;
     NextVideo nextVideo_ = NextVideo::Player;
@@ -96,6 +102,8 @@ private:
     std::vector<SimInterstitial*> interstitials_;
     std::vector<SimSecondBanner*> secondBanners_;
     std::unique_ptr<SimVideo> video_;
+    const void* listenerOwner_ = nullptr;
+    std::function<void()> listener_;
 };
 
 }  // namespace fw

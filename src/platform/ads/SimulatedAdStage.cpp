@@ -9,9 +9,21 @@
 
 namespace fw {
 
+SimulatedAdStage::~SimulatedAdStage() {
+    SimulatedAdNetwork::instance().clearChangeListener(this);
+}
+
+void SimulatedAdStage::awake() {
+    SimulatedAdNetwork::instance().setChangeListener(this, [this] { refresh(); });
+}
+
 void SimulatedAdStage::update(float dt) {
-    SimulatedAdNetwork& network = SimulatedAdNetwork::instance();
-    network.advance(dt);
+    SimulatedAdNetwork::instance().advance(dt);
+    refresh();
+}
+
+void SimulatedAdStage::refresh() {
+    const SimulatedAdNetwork& network = SimulatedAdNetwork::instance();
     banner_ = reconcile(banner_, network.bannerShown(), m_BannerTemplate);
     if (banner_ != nullptr) placeBanner(*banner_);
     Vec2 position;

@@ -30,10 +30,15 @@ public:
     TemplateRef m_VideoTemplate;
     float m_BannerHeight = 120.0f;  // canvas units
 
+    ~SimulatedAdStage() override;
+
 protected:
+    void awake() override;
     void update(float dt) override;
 
 private:
+    // Brings the drawn advertisements in line with what the network shows.
+    void refresh();
     // Creates or removes one advertisement's object; returns what is shown now.
     GameObject* reconcile(GameObject* shown, bool wanted, const TemplateRef& tpl);
     void placeBanner(GameObject& banner) const;
