@@ -30,6 +30,10 @@ protected:
         RoomFixture::SetUp();
         network().resetBehaviour();
     }
+    void TearDown() override {
+        network().resetBehaviour();
+        RoomFixture::TearDown();
+    }
 
     static SimulatedAdNetwork& network() { return SimulatedAdNetwork::instance(); }
 
@@ -53,7 +57,8 @@ protected:
         object.setActive(true);
         // After the advertising object, as in the scene: a load that fails during a
         // frame starts its retry clock on the next one.
-        world.createObject("Stage").addComponent<SimulatedAdStage>();
+        if (stage_ == nullptr)
+            stage_ = &world.createObject("Stage").addComponent<SimulatedAdStage>();
         world.tick(kFrame);
         return controller;
     }
@@ -71,6 +76,9 @@ protected:
         }
         return n;
     }
+
+private:
+    SimulatedAdStage* stage_ = nullptr;
 };
 
 }  // namespace fw::test
