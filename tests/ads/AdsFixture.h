@@ -77,8 +77,7 @@ protected:
         return n;
     }
 
-private:
-    SimulatedAdStage* stage_ = nullptr;
+    SimulatedAdStage* stage_ = nullptr;  // made by addAdController unless a test made its own
 };
 
 }  // namespace fw::test
