@@ -39,6 +39,7 @@ void registerAllComponents() {
     registerScreensComponents(r);
     registerUiComponents(r);
     registerAdsComponents(r);
+    registerLinksComponents(r);
 }
 
 }  // namespace fw
