@@ -40,6 +40,8 @@ void registerAllComponents() {
     registerUiComponents(r);
     registerAdsComponents(r);
     registerLinksComponents(r);
+    registerDebugComponents(r);
+    registerHowToPlayComponents(r);
 }
 
 }  // namespace fw

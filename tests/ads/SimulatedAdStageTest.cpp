@@ -22,7 +22,9 @@ protected:
                 {"m_RewardTextObj", "Reward"},
                 {"m_RewardEarnedKey", "earned"}}}},
              {"children",
-              {{{"name", "Backdrop"}, {"size", {1400, 3000}}, {"components", {{{"type", "Image"}}}}},
+              {{{"name", "Backdrop"},
+                {"size", {1400, 3000}},
+                {"components", {{{"type", "Image"}}}}},
                {{"name", "Seconds"}, {"components", {{{"type", "Text"}}}}},
                {{"name", "Reward"},
                 {"components", {{{"type", "Text"}}, {{"type", "PackageText"}, {"key", "in"}}}}}}}});
