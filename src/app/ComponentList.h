@@ -10,4 +10,5 @@ void registerAllComponents();
 void registerRoomComponents(ComponentRegistry& r);     // src/room
 void registerScreensComponents(ComponentRegistry& r);  // src/screens
 void registerUiComponents(ComponentRegistry& r);       // src/ui
+void registerHintsComponents(ComponentRegistry& r);    // src/hints
 }  // namespace fw
