@@ -200,7 +200,8 @@ def hint_template(number, h):
                            "LeftImageObj", "ui/arrow_left.svg", [88, 132]))
     children.append(button("HintRightButton", "HintRightButton", [405, PICTURE_Y], [120, 170],
                            "RightImageObj", "ui/arrow_right.svg", [88, 132]))
-    children.append(answer_button())
+    if h.get("answer"):
+        children.append(answer_button())
     return {"name": f"Hint{number:02d}", "comment": f"Hint number {number}.",
             "size": [1000, 1000], "components": [base], "children": children}
 

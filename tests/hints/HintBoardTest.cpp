@@ -21,12 +21,13 @@ using nlohmann::json;
 
 json pageButton(const std::string& name, const std::string& picture) {
     return {{"name", name},
-            {"components", json::array({{{"type", "Image"}},
-                                        {{"type", name}},
-                                        {{"type", "Button"},
-                                         {"onClick", {{"target", name}, {"call", name + ".OnButton"}}}}})},
-            {"children", json::array({{{"name", picture},
-                                       {"children", json::array({{{"name", "Image"}}})}}})}};
+            {"components",
+             json::array({{{"type", "Image"}},
+                          {{"type", name}},
+                          {{"type", "Button"},
+                           {"onClick", {{"target", name}, {"call", name + ".OnButton"}}}}})},
+            {"children",
+             json::array({{{"name", picture}, {"children", json::array({{{"name", "Image"}}})}}})}};
 }
 
 // A hint of `pages` pages with the three page buttons, as the shipped ones are built.
@@ -172,8 +173,10 @@ TEST_F(HintBoardTest, AOnePageHintShowsOnlyItsAnswer) {
 // Broken data logs and shows nothing instead of reading past a list.
 TEST_F(HintBoardTest, MissingTemplatesPagesOrFlagsShowNothing) {
     writeTemplate("Empty", hintTemplate(0, {{"m_OnAnswer", true}}));
-    writeTemplate("BadFlag", hintTemplate(2, {{"m_OnHint", true}, {"m_HintNo", 40},
-                                              {"m_SaveHintPageNo", 1}, {"m_HintScreenNo", 120},
+    writeTemplate("BadFlag", hintTemplate(2, {{"m_OnHint", true},
+                                              {"m_HintNo", 40},
+                                              {"m_SaveHintPageNo", 1},
+                                              {"m_HintScreenNo", 120},
                                               {"m_StartPageNo", 7}}));
     HintBase& empty = open({"Empty", "Empty"});
     EXPECT_EQ(buttons(empty), "---");

@@ -60,7 +60,8 @@ TEST_F(HintChoiceTest, TheFirstStepNotDoneGivesTheHint) {
     };
     const std::vector<Row> rows = {
         {"a new game", [](auto&, auto&, auto&) {}, 1},
-        {"memo taken", [](auto&, auto&, auto& i) { i[Item::MEMO1] = i[Item::DARTS_SPADE] = GET; }, 2},
+        {"memo taken", [](auto&, auto&, auto& i) { i[Item::MEMO1] = i[Item::DARTS_SPADE] = GET; },
+         2},
         {"memo found and everything else done but the heart dart",
          [](auto& e, auto& h, auto& i) {
              e.fill(ON);
@@ -69,13 +70,15 @@ TEST_F(HintChoiceTest, TheFirstStepNotDoneGivesTheHint) {
              i[Item::DARTS_HEART] = NO;
          },
          2, true},
-        {"memo used up still counts as found",
-         [](auto&, auto&, auto& i) { i[Item::MEMO1] = GONE; }, 2, true},
+        {"memo used up still counts as found", [](auto&, auto&, auto& i) { i[Item::MEMO1] = GONE; },
+         2, true},
         {"heart dart taken", [](auto&, auto&, auto& i) { i[Item::DARTS_HEART] = GET; }, 5},
         {"painting seen", [](auto&, auto& h, auto&) { h[Hint::SHIKAKE2] = ON; }, 6},
-        {"cushions solved but key not taken", [](auto& e, auto&, auto&) { e[Ev::SHIKAKE2] = ON; }, 6},
+        {"cushions solved but key not taken", [](auto& e, auto&, auto&) { e[Ev::SHIKAKE2] = ON; },
+         6},
         {"key taken", [](auto&, auto&, auto& i) { i[Item::KEY1] = GET; }, 11},
-        {"key selected is found too", [](auto&, auto&, auto& i) { i[Item::KEY1] = SELECT; }, 11, true},
+        {"key selected is found too", [](auto&, auto&, auto& i) { i[Item::KEY1] = SELECT; }, 11,
+         true},
         {"drawer unlocked",
          [](auto& e, auto&, auto& i) {
              e[Ev::UNLOCK_KEY1] = ON;

@@ -13,9 +13,10 @@ namespace {
 class BoardTapBlockingTest : public test::RoomFixture {};
 
 TEST_F(BoardTapBlockingTest, AnOpenBoardKeepsTapsFromWhatLiesBeneath) {
-    writeTemplate("Board", {{"children", {{{"name", "Panel"},
-                                           {"size", {200, 200}},
-                                           {"components", {{{"type", "Image"}}}}}}}});
+    writeTemplate(
+        "Board",
+        {{"children",
+          {{{"name", "Panel"}, {"size", {200, 200}}, {"components", {{{"type", "Image"}}}}}}}});
     loadTemplates();
     GameObject& room = world.createObject("Room");
     room.setSize({2000, 2000});
