@@ -6,6 +6,7 @@ marker on the spot, and one or two sentences (assets/text/hints.json, key
 hint.hNN.pK). Edit the table below and run this script again; the templates
 are its output and are not edited by hand.
 """
+import fnmatch
 import json
 import pathlib
 
@@ -18,25 +19,29 @@ SHIKAKE10, TOKEI = 9, 10
 
 # A page: (art, marker position in the art's own coordinates or None).
 # Screens are 1000 x 860 pictures; items and documents keep their aspect.
-def screen(n, spot=None):
-    return (f"screens/{n}.svg", spot)
+def screen(n, spot=None, hide=()):
+    """A screen's picture; hide names the parts (shell patterns) that the
+    screen shows only in another state of the game than the hint's."""
+    return (f"screens/{n}.svg", spot, tuple(hide))
 
 def art(name):
-    return (name, None)
+    return (name, None, ())
+
+BOARD_PARTS = ("Parts1", "Parts2", "Parts1and2", "Kansei")
 
 # number: dict(pages, screen (puzzle screen, 0 for none), start, answer, clue (hint id, page)).
 HINTS = {
     0: dict(pages=[screen(390, (0, 32))]),
     1: dict(pages=[screen(200, (50, -125)), screen(210, (0, 0))]),
-    2: dict(pages=[screen(300, (-200, -270)), art("items/item04.svg")]),
+    2: dict(pages=[screen(300, (-200, -270), hide=["SolvedBoard"]), art("items/item04.svg")]),
     3: dict(pages=[screen(110, (-6, 169)), art("items/item13.svg")], clue=(SHIKAKE1, 1)),
-    4: dict(pages=[screen(100, (-261, 164)), screen(120, (0, 40))], screen=120, start=1,
+    4: dict(pages=[screen(100, (-261, 164), hide=["Image101"]), screen(120, (0, 40))], screen=120, start=1,
             answer=True),
-    5: dict(pages=[screen(150, (-96, 100)), screen(100, (60, 252)), screen(180)],
+    5: dict(pages=[screen(150, (-96, 100)), screen(100, (60, 252), hide=["Image101"]), screen(180)],
             clue=(SHIKAKE2, 2)),
-    6: dict(pages=[screen(140, (-145, -39)), screen(150, (-289, 100)), screen(151, (0, 95))],
+    6: dict(pages=[screen(140, (-145, -39)), screen(180), screen(151, (0, 95))],
             screen=150, start=1, answer=True),
-    7: dict(pages=[screen(400, (-125, -216)), screen(300, (-310, 110)), screen(310)],
+    7: dict(pages=[screen(400, (-125, -216)), screen(300, (-310, 110), hide=["SolvedBoard", "Dart"]), screen(310)],
             clue=(SHIKAKE3, 2)),
     8: dict(pages=[screen(400, (-125, -216)), screen(410, (-345, -10))], screen=410, start=1,
             answer=True),
@@ -44,13 +49,13 @@ HINTS = {
             clue=(SHIKAKE4, 2)),
     10: dict(pages=[screen(440, (280, -95)), screen(453, (-330, -30)), screen(451, (0, -40))],
              screen=453, start=1, answer=True),
-    11: dict(pages=[screen(300, (-301, -141)), screen(350, (0, 60))]),
+    11: dict(pages=[screen(300, (-301, -141), hide=["SolvedBoard", "Dart"]), screen(350, (0, 60))]),
     12: dict(pages=[screen(351, (0, -20)), art("items/item05.svg"), art("items/item14.svg")],
              clue=(SHIKAKE6, 2)),
     13: dict(pages=[screen(351, (0, -20)), screen(354, (-140, -20)), screen(352, (0, 12))],
              screen=354, start=1, answer=True),
-    14: dict(pages=[screen(111, (0, 149)), screen(130, (87, -162))]),
-    15: dict(pages=[screen(330, (0, -198)), screen(117), screen(360, (-210, -20))],
+    14: dict(pages=[screen(111, (0, 149), hide=["Dart*"]), screen(130, (87, -162))]),
+    15: dict(pages=[screen(330, (0, -198), hide=BOARD_PARTS), screen(117), screen(360, (-210, -20))],
              screen=360, start=1, answer=True, clue=(SHIKAKE7, 1)),
     16: dict(pages=[screen(420, (0, 80)), screen(140, (295, -121)), art("boards/book.svg")],
              clue=(SHIKAKE8, 2)),
@@ -58,21 +63,22 @@ HINTS = {
              screen=430, start=1, answer=True),
     18: dict(pages=[screen(340, (-1, -14)), screen(344, (0, 30))], screen=340, start=1,
              answer=True),
-    19: dict(pages=[screen(330, (0, 167)), screen(340, (-1, 193))], screen=340, start=1,
+    19: dict(pages=[screen(330, (0, 167), hide=BOARD_PARTS),
+                     screen(340, (-1, 193), hide=["Piece*"])], screen=340, start=1,
              answer=True),
     20: dict(pages=[screen(321, (0, 30)), screen(400, (22, 234)), art("boards/note.svg")],
              clue=(SHIKAKE5, 2)),
     21: dict(pages=[screen(342, (145, 18)), screen(322, (-350, -20)), screen(323, (0, 90))],
              screen=322, start=1, answer=True),
     22: dict(pages=[screen(140, (281, 106)), screen(160, (-140, 49)), screen(160, (239, 71))]),
-    23: dict(pages=[screen(370, (215, -205)), screen(372, (260, -90))]),
-    24: dict(pages=[screen(370, (190, 100)), screen(300, (-310, 280)), screen(311)],
+    23: dict(pages=[screen(370, (215, -205), hide=["ScopeOpen"]), screen(372, (260, -90))]),
+    24: dict(pages=[screen(370, (190, 100)), screen(300, (-310, 280), hide=["Dart"]), screen(311)],
              clue=(TOKEI, 2)),
     25: dict(pages=[screen(370, (0, 302)), screen(380, (0, 40)), screen(382)],
              clue=(SHIKAKE10, 2)),
     26: dict(pages=[screen(370, (190, 100)), screen(374, (-140, 158))], screen=374, start=1,
              answer=True),
-    27: dict(pages=[screen(330, (0, 167)), screen(340, (-208, 193)), screen(342, (-170, -155))],
+    27: dict(pages=[screen(330, (0, 167), hide=["Parts1", "Parts2", "Kansei"]), screen(340, (-208, 193)), screen(342, (-170, -155))],
              screen=340, start=1, answer=True),
 }
 
@@ -83,7 +89,7 @@ TEXT = dict(position=[0, -255], size=[840, 210])
 CREAM = "#f3e9d2"
 
 
-def screen_parts(art_name):
+def screen_parts(art_name, hide):
     """The pictures a screen's template lays over its background (tiles, dials,
     items lying there), scaled into the page as the screen shows them at first."""
     if not art_name.startswith("screens/"):
@@ -96,6 +102,8 @@ def screen_parts(art_name):
 
     def walk(node, origin):
         if not node.get("active", True) or "template" in node:
+            return
+        if any(fnmatch.fnmatch(node.get("name", ""), h) for h in hide):
             return
         x = origin[0] + node.get("position", [0, 0])[0]
         y = origin[1] + node.get("position", [0, 0])[1]
@@ -122,12 +130,12 @@ def screen_parts(art_name):
     return parts
 
 
-def page(number, k, art_name, spot):
+def page(number, k, art_name, spot, hide):
     picture = {
         "name": "Picture", "size": list(PICTURE),
         "components": [{"type": "Image", "sprite": art_name, "preserveAspect": True,
                         "raycastTarget": False}],
-        "children": screen_parts(art_name),
+        "children": screen_parts(art_name, hide),
     }
     if spot is not None:
         picture["children"] += [{
@@ -195,7 +203,7 @@ def hint_template(number, h):
         "m_HintNo": clue[0] if clue else 0,
         "m_SaveHintPageNo": clue[1] if clue else 0,
     }
-    children = [page(number, k, a, s) for k, (a, s) in enumerate(pages)]
+    children = [page(number, k, *p) for k, p in enumerate(pages)]
     children.append(button("HintLeftButton", "HintLeftButton", [-405, PICTURE_Y], [120, 170],
                            "LeftImageObj", "ui/arrow_left.svg", [88, 132]))
     children.append(button("HintRightButton", "HintRightButton", [405, PICTURE_Y], [120, 170],

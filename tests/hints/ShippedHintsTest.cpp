@@ -32,7 +32,8 @@ protected:
     }
     void SetUp() override {
         Log::setEcho(false);
-        library_ = std::make_unique<TemplateLibrary>(defaultAssetsDir(), ComponentRegistry::instance());
+        library_ =
+            std::make_unique<TemplateLibrary>(defaultAssetsDir(), ComponentRegistry::instance());
         library_->loadFolder("templates");
     }
     void TearDown() override { Log::setEcho(true); }
@@ -55,10 +56,10 @@ protected:
 // answer (exactly the hints the answer board has an answer for).
 TEST_F(ShippedHintsTest, EveryHintAgreesWithTheRoomAndTheAnswers) {
     const std::set<int> answered = {4, 6, 8, 10, 13, 15, 17, 18, 19, 21, 26, 27};
-    const std::map<int, int> clue = {{3, Hint::SHIKAKE1}, {5, Hint::SHIKAKE2},   {7, Hint::SHIKAKE3},
-                                     {9, Hint::SHIKAKE4}, {12, Hint::SHIKAKE6},  {15, Hint::SHIKAKE7},
-                                     {16, Hint::SHIKAKE8}, {20, Hint::SHIKAKE5}, {24, Hint::TOKEI},
-                                     {25, Hint::SHIKAKE10}};
+    const std::map<int, int> clue = {
+        {3, Hint::SHIKAKE1},  {5, Hint::SHIKAKE2},  {7, Hint::SHIKAKE3},  {9, Hint::SHIKAKE4},
+        {12, Hint::SHIKAKE6}, {15, Hint::SHIKAKE7}, {16, Hint::SHIKAKE8}, {20, Hint::SHIKAKE5},
+        {24, Hint::TOKEI},    {25, Hint::SHIKAKE10}};
     const std::map<int, int> screen = {{4, 120},  {6, 150},  {8, 410},  {10, 453},
                                        {13, 354}, {15, 360}, {17, 430}, {18, 340},
                                        {19, 340}, {21, 322}, {26, 374}, {27, 340}};
@@ -111,7 +112,8 @@ TEST_F(ShippedHintsTest, EveryHintAgreesWithTheRoomAndTheAnswers) {
             const std::string before = TextPackage::languageCode();
             for (const auto& code : TextPackage::languages()) {
                 TextPackage::setLanguageCode(code);
-                EXPECT_FALSE(TextPackage::text(packaged->key).empty()) << packaged->key << " " << code;
+                EXPECT_FALSE(TextPackage::text(packaged->key).empty())
+                    << packaged->key << " " << code;
             }
             TextPackage::setLanguageCode(before);
         }
