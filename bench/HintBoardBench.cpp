@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
@@ -96,8 +97,12 @@ BENCHMARK(BM_HintBoardOpens)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::
 void BM_FullScreenCopy(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);
     fw::OffscreenTarget target(kWidth, kHeight);
-    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_ARGB8888,
+    // Filled, opaque and copied without blending, as in bench_GameFrameBench.
+    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), fw::OffscreenTarget::pixelFormat(),
                                              SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0xff5b3a29u);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     for (auto _ : state) {
         SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
         SDL_RenderFlush(target.renderer());
