@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hints/HintGate.h"
+#include "ads/AdGate.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "state/ApplicationController.h"
@@ -107,7 +107,7 @@ void HintBase::OnAnserButton() {
     GameObject* image =
         m_AnswerButtonObj != nullptr ? m_AnswerButtonObj->findChild("AnswerImageObj") : nullptr;
     PressPunch::play(image, [this] {
-        send("UIController", hintGateOpen() ? "DispAnswerBoard" : "DispWatchAdsAnswerBoard");
+        send("UIController", AdGate::open() ? "DispAnswerBoard" : "DispWatchAdsAnswerBoard");
         m_OnButton = false;
     });
 }

@@ -1,6 +1,6 @@
 #include "hints/HintButton.h"
 
-#include "hints/HintGate.h"
+#include "ads/AdGate.h"
 #include "ui/PressPunch.h"
 
 namespace fw {
@@ -10,7 +10,7 @@ void HintButton::OnHintButton() {
     m_OnButton = true;
     send("AudioMixerController", "PlaySystemButtonTapSound");
     PressPunch::play(m_HintImageObj, [this] {
-        send("UIController", hintGateOpen() ? "DispHintBoard" : "DispWatchAdsBoard");
+        send("UIController", AdGate::open() ? "DispHintBoard" : "DispWatchAdsBoard");
         m_OnButton = false;
     });
 }
