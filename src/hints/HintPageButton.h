@@ -12,8 +12,10 @@ namespace fw {
 template <class Self>
 class HintPageButton : public Component {
 public:
+    // A template may bind the tap by either name: "OnButton", or the command it passes on.
     static void describe(TypeBuilder<Self>& t) {
-        t.template handler<&HintPageButton::OnButton>("OnButton");
+        t.template handler<&HintPageButton::OnButton>("OnButton")
+            .template handler<&HintPageButton::OnButton>(Self::kCommand);
     }
 
     void OnButton() {

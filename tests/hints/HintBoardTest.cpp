@@ -9,6 +9,7 @@
 #include "hints/HintRightButton.h"
 #include "hints/HintTapImage.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Button.h"
 #include "room/RoomFixture.h"
 #include "state/Const.h"
 
@@ -19,13 +20,14 @@ using App = ApplicationController;
 
 using nlohmann::json;
 
-json pageButton(const std::string& name, const std::string& picture) {
+json pageButton(const std::string& name, const std::string& picture,
+                const std::string& handler = "OnButton") {
     return {{"name", name},
             {"components",
              json::array({{{"type", "Image"}},
                           {{"type", name}},
                           {{"type", "Button"},
-                           {"onClick", {{"target", name}, {"call", name + ".OnButton"}}}}})},
+                           {"onClick", {{"target", name}, {"call", name + "." + handler}}}}})},
             {"children",
              json::array({{{"name", picture}, {"children", json::array({{{"name", "Image"}}})}}})}};
 }
@@ -129,6 +131,19 @@ TEST_F(HintBoardTest, TurningPagesRecordsTheClueOnce) {
     EXPECT_FALSE(shown(hint.m_PageObj[0]));
     // The open board keeps its hint though the flag changed.
     EXPECT_EQ(board_->getComponent<HintBoard>()->m_HintNo, 2);
+}
+
+// A page button may be bound by the name of the command it passes on, as
+// answer templates may do; either way the template turns.
+TEST_F(HintBoardTest, APageButtonBoundByItsCommandNameForwardsToo) {
+    json hint = hintTemplate(2, {});
+    hint["children"][2] = pageButton("HintRightButton", "RightImageObj", "OnRightButton");
+    writeTemplate("Named", hint);
+    HintBase& opened = open({"Named", "Named"});
+    Button* right = opened.gameObject().findChild("HintRightButton")->getComponent<Button>();
+    right->click();
+    settle();
+    EXPECT_EQ(opened.m_PageNo, 1);
 }
 
 // While a turn's punch runs, more taps are ignored.
