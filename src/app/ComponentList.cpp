@@ -42,6 +42,7 @@ void registerAllComponents() {
     registerLinksComponents(r);
     registerDebugComponents(r);
     registerHowToPlayComponents(r);
+    registerHintsComponents(r);
 }
 
 }  // namespace fw
