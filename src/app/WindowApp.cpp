@@ -70,7 +70,8 @@ int runWindow(const GameOptions& given) {
         session.step(dt);
         // A frame that came out as the last one is neither drawn nor presented:
         // the window keeps showing it, and a still room costs next to nothing.
-        if (renderer.draw(session.world(), window.pixelWidth(), window.pixelHeight()))
+        if (renderer.draw(session.world(), window.pixelWidth(), window.pixelHeight(),
+                          session.area().rect()))
             window.present();
         // Vsync paces presented frames; this paces the rest (and renderers without vsync).
         const auto spent = Clock::now() - now;

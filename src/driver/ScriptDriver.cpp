@@ -204,8 +204,8 @@ std::vector<Button*> ScriptDriver::findButtons(const std::string& typeAndHandler
     const ComponentType* type = ComponentRegistry::instance().find(typeName);
     if (type == nullptr) throw MalformedLine{"no component type " + typeName};
     const float s = session_.canvasScale();
-    const float halfW = session_.options().width / 2.0f / s;
-    const float halfH = session_.options().height / 2.0f / s;
+    const float halfW = static_cast<float>(session_.area().w) / 2.0f / s;
+    const float halfH = static_cast<float>(session_.area().h) / 2.0f / s;
     std::vector<Button*> out;
     session_.world().forEachObject([&](GameObject& o) {
         auto* b = o.getComponent<Button>();
@@ -446,7 +446,7 @@ void ScriptDriver::installCoreLines() {
             d.screen_->target.resize(width, height);
         }
         if (!d.screen_->target.ok()) return Result::fail("no off-screen picture could be made");
-        d.screen_->renderer.draw(d.session().world(), width, height);
+        d.screen_->renderer.draw(d.session().world(), width, height, d.session().area().rect());
         if (w.size() == 2 && !d.screen_->target.savePng(w[1])) {
             return Result::fail("could not write " + w[1]);
         }
