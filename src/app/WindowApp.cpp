@@ -18,6 +18,11 @@ namespace fw {
 
 int runWindow(const GameOptions& given) {
     RenderServices services(RenderServices::Mode::Windowed);
+    if (services.noDisplay()) {
+        std::cerr << "fourwalls: no display to open a window on (is DISPLAY or WAYLAND_DISPLAY "
+                     "set?); fourwalls --headless --script FILE plays without one\n";
+        return 1;
+    }
     if (!services.ok()) {
         std::cerr << "fourwalls: drawing could not start (see the log above)\n";
         return 1;

@@ -415,13 +415,11 @@ void ScriptDriver::installCoreLines() {
     });
     addCommand("size", [](ScriptDriver& d, const Words& w) {
         if (w.size() != 2) throw MalformedLine{"size needs WxH"};
-        const auto x = w[1].find('x');
-        try {
-            if (x == std::string::npos) throw std::invalid_argument(w[1]);
-            d.session().resize(std::stoi(w[1].substr(0, x)), std::stoi(w[1].substr(x + 1)));
-        } catch (const std::exception&) {
-            throw MalformedLine{"size needs WxH, found " + w[1]};
-        }
+        int width = 0;
+        int height = 0;
+        std::string error;
+        if (!parseSize(w[1], width, height, error)) throw MalformedLine{"size: " + error};
+        d.session().resize(width, height);
         return Result::pass();
     });
     addCommand("mark", [](ScriptDriver& d, const Words&) {
