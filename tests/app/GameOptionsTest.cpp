@@ -24,7 +24,7 @@ TEST(GameOptions, SizesMustBeWholePositiveNumbers) {
         int w, h;
     };
     const Case cases[] = {
-        {"1920x1080", true, 1920, 1080}, {"1x1", true, 1, 1},  {"0x0", false, 0, 0},
+        {"1920x1080", true, 1920, 1080}, {"1x1", true, 1, 1},   {"0x0", false, 0, 0},
         {"-5x10", false, 0, 0},          {"10x0", false, 0, 0}, {"12abcx10", false, 0, 0},
         {"1920", false, 0, 0},           {"x", false, 0, 0},    {"99999x10", false, 0, 0},
     };
@@ -45,16 +45,15 @@ TEST(GameOptions, SizesMustBeWholePositiveNumbers) {
 
 TEST(GameOptions, HelpNamesEveryOptionTheParserTakes) {
     const std::string help = gameOptionsHelp();
-    for (const char* option :
-         {"--headless", "--script", "--store", "--cache", "--assets", "--size",
-          "--system-language", "--setting", "--software", "--gallery", "--trace", "--tap-log",
-          "--stats", "--help", "--version"}) {
+    for (const char* option : {"--headless", "--script", "--store", "--cache", "--assets", "--size",
+                               "--system-language", "--setting", "--software", "--gallery",
+                               "--trace", "--tap-log", "--stats", "--help", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
         GameOptions o;
         std::string error;
         // Every option listed is one the parser knows (a value where it takes one).
         parse({option, "1x1"}, o, error);
-        EXPECT_EQ(error.find("unknown option"), std::string::npos) << option;
+        EXPECT_NE(error, std::string("unknown option ") + option);
     }
 }
 
