@@ -7,6 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
+#include "platform/device/SystemLocale.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/text/TextPackage.h"
@@ -26,7 +27,9 @@ bool GameSession::boot() {
     registerAllComponents();
     auto& device = Platform::device();
     resize(options_.width, options_.height);
-    if (!options_.systemLanguage.empty()) device.systemLanguageTag = options_.systemLanguage;
+    // Without --system-language the first start follows the desktop's language.
+    device.systemLanguageTag =
+        options_.systemLanguage.empty() ? systemLanguageTag() : options_.systemLanguage;
 #ifdef NDEBUG
     device.developmentBuild = false;
 #else
