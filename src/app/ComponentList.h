@@ -10,4 +10,5 @@ void registerAllComponents();
 void registerRoomComponents(ComponentRegistry& r);     // src/room
 void registerScreensComponents(ComponentRegistry& r);  // src/screens
 void registerUiComponents(ComponentRegistry& r);       // src/ui
+void registerDesktopComponents(ComponentRegistry& r);  // what desktop keys open
 }  // namespace fw

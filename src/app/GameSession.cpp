@@ -26,6 +26,7 @@ GameSession::~GameSession() {
 bool GameSession::boot() {
     registerAllComponents();
     auto& device = Platform::device();
+    device.quitRequested = false;
     resize(options_.width, options_.height);
     // Without --system-language the first start follows the desktop's language.
     device.systemLanguageTag =

@@ -24,6 +24,7 @@ struct DeviceState {
     std::string languageCode;  // the text-localisation package's current code
     std::function<void(const std::string&)> openUrl;  // the real opener (SDL_OpenURL)
     std::function<void(bool)> applyMultiTouch;        // the input layer's switch
+    bool quitRequested = false;                       // the player asked to leave the game
 };
 
 class Platform {
@@ -41,6 +42,8 @@ public:
     static void setMultiTouchEnabled(bool enabled);
     static int screenWidth() { return device().screenWidth; }
     static int screenHeight() { return device().screenHeight; }
+    // The game ends after this frame (the window closes; a script notes it).
+    static void requestQuit() { device().quitRequested = true; }
     // Hands an address to the system browser; starts no shell.
     static void openUrl(const std::string& url);
 };
