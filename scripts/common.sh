@@ -8,6 +8,7 @@ FW_PACKAGES=(
   libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev libcurl4-openssl-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
+  desktop-file-utils appstream dpkg-dev
 )
 
 fw_install_packages() {

@@ -67,11 +67,12 @@ void installDesktopLines(ScriptDriver& driver) {
     driver.addSubject("quit", [](ScriptDriver&, const std::string&) -> std::optional<std::string> {
         return std::string(Platform::device().quitRequested ? "requested" : "no");
     });
-    driver.addSubject("area", [](ScriptDriver& d, const std::string&) -> std::optional<std::string> {
-        const GameArea& a = d.session().area();
-        return std::to_string(a.x) + "," + std::to_string(a.y) + "," + std::to_string(a.w) + "," +
-               std::to_string(a.h);
-    });
+    driver.addSubject("area",
+                      [](ScriptDriver& d, const std::string&) -> std::optional<std::string> {
+                          const GameArea& a = d.session().area();
+                          return std::to_string(a.x) + "," + std::to_string(a.y) + "," +
+                                 std::to_string(a.w) + "," + std::to_string(a.h);
+                      });
 }
 
 }  // namespace fw
