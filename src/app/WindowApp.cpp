@@ -76,6 +76,8 @@ int runWindow(const GameOptions& given) {
     WindowCallbacks callbacks;
     callbacks.quit = [&] { running = false; };
     callbacks.resized = [&](int w, int h) {
+        Log::write("window: " + std::to_string(w) + "x" + std::to_string(h) + " pixels" +
+                   (window.fullscreen() ? ", fullscreen" : ""));
         session.resize(w, h);
         renderer.invalidate();
     };

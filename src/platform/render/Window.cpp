@@ -132,7 +132,12 @@ void Window::updateSizes() {
     int windowW = 0;
     int windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    if (SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_) != 0) {
+    // While the frame picture is the target SDL reports its size, not the window's.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+    const int asked = SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
+    if (target != nullptr) SDL_SetRenderTarget(renderer_, target);
+    if (asked != 0) {
         pixelW_ = windowW;
         pixelH_ = windowH;
     }
