@@ -38,6 +38,9 @@ void registerAllComponents() {
     registerRoomComponents(r);
     registerScreensComponents(r);
     registerUiComponents(r);
+    registerLinksComponents(r);
+    registerDebugComponents(r);
+    registerHowToPlayComponents(r);
     registerDesktopComponents(r);
 }
 

@@ -7,8 +7,11 @@ class ComponentRegistry;
 void registerAllComponents();
 
 // One list per family, each kept beside the code it registers.
-void registerRoomComponents(ComponentRegistry& r);     // src/room
-void registerScreensComponents(ComponentRegistry& r);  // src/screens
-void registerUiComponents(ComponentRegistry& r);       // src/ui
-void registerDesktopComponents(ComponentRegistry& r);  // what desktop keys open
+void registerRoomComponents(ComponentRegistry& r);       // src/room
+void registerScreensComponents(ComponentRegistry& r);    // src/screens
+void registerUiComponents(ComponentRegistry& r);         // src/ui
+void registerLinksComponents(ComponentRegistry& r);      // src/ads: the outside links
+void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug tools
+void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
+void registerDesktopComponents(ComponentRegistry& r);    // src/ui: what desktop keys open
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/device/SystemLocale.h"
+#include "platform/render/RuntimePictures.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/text/TextPackage.h"
@@ -90,6 +91,7 @@ void GameSession::shutdown() {
     ApplicationController::resetStaticState();
     TextPackage::reset();
     LocalizationData::resetForTests();
+    RuntimePictures::clear();
 }
 
 void GameSession::restart() {
