@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "driver/AdsLines.h"
 #include "driver/AudioSubjects.h"
 #include "driver/DesktopLines.h"
 #include "driver/LinksLines.h"
@@ -137,6 +138,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installAdsLines(*this);
     installDesktopLines(*this);
     installLinksLines(*this);
 }
