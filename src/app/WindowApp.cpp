@@ -19,6 +19,7 @@
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TapRouter.h"
 
 namespace fw {
@@ -126,7 +127,9 @@ int runWindow(const GameOptions& given) {
         last = now;
         if (dt > 0.1f) dt = 0.1f;
         session.step(dt);
-        window.setHandCursor(mouse && TapRouter::buttonAt(session.world(), *mouse) != nullptr);
+        const Button* under = mouse ? TapRouter::buttonAt(session.world(), *mouse) : nullptr;
+        window.setHandCursor(under != nullptr && under->interactable &&
+                             under->isActiveAndEnabled());
         // A frame kept in the window's own picture can be drawn again only where
         // it changed; straight to the window (swapped buffers) it is drawn whole.
         renderer.setPartialRedraw(window.beginFrame());
