@@ -10,7 +10,7 @@ cmake --install "$build" --prefix "$stage/usr" >/dev/null
 test -x "$stage/usr/bin/fourwalls"
 test -f "$stage/usr/share/fourwalls/scenes/Main.json"
 test -f "$stage/usr/share/doc/fourwalls/copyright"
-test -f "$stage/usr/share/man/man6/fourwalls.6"
+test -f "$stage/usr/share/man/man6/fourwalls.6.gz"
 test -f "$stage/usr/share/icons/hicolor/scalable/apps/fourwalls.svg"
 cp "$script" "$stage/script.fws"
 cd "$stage"
