@@ -43,6 +43,7 @@ void registerAllComponents() {
     registerDebugComponents(r);
     registerHowToPlayComponents(r);
     registerHintsComponents(r);
+    registerDesktopComponents(r);
 }
 
 }  // namespace fw

@@ -15,4 +15,5 @@ void registerLinksComponents(ComponentRegistry& r);      // src/ads: the outside
 void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug tools
 void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
 void registerHintsComponents(ComponentRegistry& r);      // src/hints
+void registerDesktopComponents(ComponentRegistry& r);    // src/ui: what desktop keys open
 }  // namespace fw
