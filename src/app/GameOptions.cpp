@@ -68,7 +68,8 @@ std::string gameOptionsHelp() {
            "  --help                  print this help and exit\n"
            "  --version               print the version and build and exit\n"
            "\n"
-           "Keys: F11 or Alt+Enter fullscreen, Escape back, Left/Right turn, Ctrl+Q quit.\n";
+           "Keys: F11 or Alt+Enter fullscreen, Escape back, Left/Right turn, F2 tap areas, Ctrl+Q "
+           "quit.\n";
 }
 
 bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string& error) {

@@ -108,6 +108,9 @@ int runWindow(const GameOptions& given) {
             case KeyAction::TurnRight:
                 keys.turn(action == KeyAction::TurnRight);
                 break;
+            case KeyAction::ToggleTapAreas:
+                Platform::setTapAreasShown(!Platform::tapAreasShown());
+                break;
             case KeyAction::Quit:
                 running = false;
                 break;

@@ -67,6 +67,8 @@ const char* actionName(KeyAction a) {
             return "left";
         case KeyAction::TurnRight:
             return "right";
+        case KeyAction::ToggleTapAreas:
+            return "tap areas";
     }
     return "?";
 }
@@ -130,8 +132,9 @@ TEST(InputEvents, TurnsEventsIntoPressesReleasesAndKeys) {
         {"the desktop keys",
          true,
          {key(SDLK_ESCAPE), key(SDLK_a), key(SDLK_F11), key(SDLK_RETURN, KMOD_LALT),
-          key(SDLK_RETURN), key(SDLK_LEFT), key(SDLK_RIGHT), key(SDLK_q), key(SDLK_q, KMOD_LCTRL)},
-         {"back", "fullscreen", "fullscreen", "left", "right", "quit"}},
+          key(SDLK_RETURN), key(SDLK_LEFT), key(SDLK_RIGHT), key(SDLK_F2), key(SDLK_q),
+          key(SDLK_q, KMOD_LCTRL)},
+         {"back", "fullscreen", "fullscreen", "left", "right", "tap areas", "quit"}},
         {"a held key acts once",
          true,
          {key(SDLK_RIGHT), key(SDLK_RIGHT, KMOD_NONE, 1), key(SDLK_RIGHT, KMOD_NONE, 1)},

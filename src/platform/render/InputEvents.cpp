@@ -32,6 +32,8 @@ bool InputEvents::handleKey(const SDL_Event& event, const WindowCallbacks& callb
         action = KeyAction::TurnLeft;
     } else if (sym == SDLK_RIGHT && !alt && !ctrl) {
         action = KeyAction::TurnRight;
+    } else if (sym == SDLK_F2) {
+        action = KeyAction::ToggleTapAreas;
     }
     if (!action) return false;
     // A held key repeats; one press is one action.

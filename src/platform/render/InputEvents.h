@@ -21,6 +21,7 @@ enum class KeyAction {
     ToggleFullscreen,  // F11, Alt+Enter
     TurnLeft,          // Left arrow
     TurnRight,         // Right arrow
+    ToggleTapAreas,    // F2: outline every tap area
 };
 
 struct WindowCallbacks {
