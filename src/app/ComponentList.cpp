@@ -38,9 +38,12 @@ void registerAllComponents() {
     registerRoomComponents(r);
     registerScreensComponents(r);
     registerUiComponents(r);
+    registerAdsComponents(r);
     registerLinksComponents(r);
     registerDebugComponents(r);
     registerHowToPlayComponents(r);
+    registerHintsComponents(r);
+    registerDesktopComponents(r);
     registerRoomTextComponents(r);
 }
 

@@ -10,8 +10,11 @@ void registerAllComponents();
 void registerRoomComponents(ComponentRegistry& r);       // src/room
 void registerScreensComponents(ComponentRegistry& r);    // src/screens
 void registerUiComponents(ComponentRegistry& r);         // src/ui
+void registerAdsComponents(ComponentRegistry& r);        // src/ads, the video offers
 void registerLinksComponents(ComponentRegistry& r);      // src/ads: the outside links
 void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug tools
 void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
+void registerHintsComponents(ComponentRegistry& r);      // src/hints
+void registerDesktopComponents(ComponentRegistry& r);    // src/ui: what desktop keys open
 void registerRoomTextComponents(ComponentRegistry& r);   // src/room: item tip, tap mark, item names
 }  // namespace fw
