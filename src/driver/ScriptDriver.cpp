@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "driver/AudioSubjects.h"
 #include "driver/LinksLines.h"
+#include "driver/MenuLines.h"
 #include "driver/RoomLines.h"
 #include "driver/StateSubjects.h"
 #include "platform/core/Log.h"
@@ -137,6 +138,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installAudioSubjects(*this);
     installRoomLines(*this);
     installLinksLines(*this);
+    installMenuLines(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;

@@ -52,9 +52,9 @@ void LanguageBoard::describe(TypeBuilder<LanguageBoard>& t) {
 
 // Indexed by language id.
 std::array<Image*, 12> LanguageBoard::images() const {
-    return {m_EnglishButtonImage, m_JapaneseButtonImage, m_CSButtonImage,
-            m_CTButtonImage,      m_KoreanButtonImage,   m_SpanishButtonImage,
-            m_GermanButtonImage,  m_FrenchButtonImage,   m_RussianButtonImage,
+    return {m_EnglishButtonImage, m_JapaneseButtonImage,   m_CSButtonImage,
+            m_CTButtonImage,      m_KoreanButtonImage,     m_SpanishButtonImage,
+            m_GermanButtonImage,  m_FrenchButtonImage,     m_RussianButtonImage,
             m_ItalianButtonImage, m_PortugueseButtonImage, m_ArabicButtonImage};
 }
 
@@ -97,18 +97,42 @@ void LanguageBoard::pick(int languageId) {
     TextPackage::setLanguageCode(App::LanguageCode(languageId));
 }
 
-void LanguageBoard::OnEnglishButton() { pick(L::ENGLISH); }
-void LanguageBoard::OnJapaneseButton() { pick(L::JAPANESE); }
-void LanguageBoard::OnCSButton() { pick(L::CHINESE_SIMPLIFIED); }
-void LanguageBoard::OnCTButton() { pick(L::CHINESE_TRADITIONAL); }
-void LanguageBoard::OnKoreanButton() { pick(L::KOREAN); }
-void LanguageBoard::OnSpanishButton() { pick(L::SPANISH); }
-void LanguageBoard::OnGermanButton() { pick(L::GERMAN); }
-void LanguageBoard::OnFrenchButton() { pick(L::FRENCH); }
-void LanguageBoard::OnRussianButton() { pick(L::RUSSIAN); }
-void LanguageBoard::OnItalianButton() { pick(L::ITALIAN); }
-void LanguageBoard::OnPortugueseButton() { pick(L::PORTUGUESE); }
-void LanguageBoard::OnArabicButton() { pick(L::ARABIC); }
+void LanguageBoard::OnEnglishButton() {
+    pick(L::ENGLISH);
+}
+void LanguageBoard::OnJapaneseButton() {
+    pick(L::JAPANESE);
+}
+void LanguageBoard::OnCSButton() {
+    pick(L::CHINESE_SIMPLIFIED);
+}
+void LanguageBoard::OnCTButton() {
+    pick(L::CHINESE_TRADITIONAL);
+}
+void LanguageBoard::OnKoreanButton() {
+    pick(L::KOREAN);
+}
+void LanguageBoard::OnSpanishButton() {
+    pick(L::SPANISH);
+}
+void LanguageBoard::OnGermanButton() {
+    pick(L::GERMAN);
+}
+void LanguageBoard::OnFrenchButton() {
+    pick(L::FRENCH);
+}
+void LanguageBoard::OnRussianButton() {
+    pick(L::RUSSIAN);
+}
+void LanguageBoard::OnItalianButton() {
+    pick(L::ITALIAN);
+}
+void LanguageBoard::OnPortugueseButton() {
+    pick(L::PORTUGUESE);
+}
+void LanguageBoard::OnArabicButton() {
+    pick(L::ARABIC);
+}
 
 void LanguageBoard::OnCloseButton() {
     if (m_OnButton) return;

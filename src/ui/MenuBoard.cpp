@@ -67,9 +67,8 @@ void MenuBoard::OnGoTitleButton() {
     }
     // The board stays while the interstitial comes up; the pressed flag keeps
     // its buttons still.
-    world().sequences().start(&gameObject(), TimedSequence().wait(kTitleDelayAfterAd).then([this] {
-        goToTitle();
-    }));
+    world().sequences().start(
+        &gameObject(), TimedSequence().wait(kTitleDelayAfterAd).then([this] { goToTitle(); }));
 }
 
 void MenuBoard::goToTitle() {

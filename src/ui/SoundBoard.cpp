@@ -21,7 +21,8 @@ float valueOf(const Slider* slider, float fallback) {
 
 void SoundBoard::awake() {
     // Set before the first frame is drawn, so the handles never jump.
-    if (m_MusicVolumeSlider != nullptr) m_MusicVolumeSlider->setValueWithoutNotify(App::musicVolume);
+    if (m_MusicVolumeSlider != nullptr)
+        m_MusicVolumeSlider->setValueWithoutNotify(App::musicVolume);
     if (m_EffectVolumeSlider != nullptr) {
         m_EffectVolumeSlider->setValueWithoutNotify(App::effectVolume);
     }
