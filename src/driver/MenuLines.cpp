@@ -5,8 +5,8 @@
 #include "app/GameSession.h"
 #include "driver/ScriptDriver.h"
 #include "platform/scene/World.h"
-#include "ui/LanguageBoard.h"
 #include "state/ApplicationController.h"
+#include "ui/LanguageBoard.h"
 #include "ui/SoundBoard.h"
 
 namespace fw {

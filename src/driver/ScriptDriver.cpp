@@ -6,11 +6,13 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "driver/AdsLines.h"
 #include "driver/AudioSubjects.h"
 #include "driver/LinksLines.h"
 #include "driver/MenuLines.h"
 #include "driver/RoomLines.h"
 #include "driver/StateSubjects.h"
+#include "driver/TapAreaLines.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/render/OffscreenTarget.h"
@@ -137,6 +139,8 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installTapAreaLines(*this);
+    installAdsLines(*this);
     installLinksLines(*this);
     installMenuLines(*this);
 }

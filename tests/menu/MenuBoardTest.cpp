@@ -139,7 +139,8 @@ TEST_F(MenuBoardTest, ButtonBarMovesOnlyOnThreeByFourScreens) {
         layout.m_MenuButtonObj = &child(bar, "Menu");
         layout.m_MusicButtonObj = &child(bar, "Music");
         layout.m_HintButtonObj = &child(bar, "Hint");
-        for (GameObject* b : {layout.m_MenuButtonObj, layout.m_MusicButtonObj, layout.m_HintButtonObj})
+        for (GameObject* b :
+             {layout.m_MenuButtonObj, layout.m_MusicButtonObj, layout.m_HintButtonObj})
             b->setLocalPosition({1, 2, 0});
         bar.setActive(true);
         const auto x = [](GameObject* o) { return o->localPosition().x; };

@@ -30,9 +30,9 @@ TEST(MenuTextsTest, EveryKeyOfTheBoardsIsWrittenInEveryLanguage) {
     ASSERT_EQ(codes.size(), 12u);
     for (const char* board : {"MenuBoard", "SpecialThanksBoard", "SoundBoard", "LanguageBoard"}) {
         std::set<std::string> keys;
-        collectKeys(nlohmann::json::parse(
-                        std::ifstream(assets + "/templates/boards/" + board + ".json")),
-                    keys);
+        collectKeys(
+            nlohmann::json::parse(std::ifstream(assets + "/templates/boards/" + board + ".json")),
+            keys);
         EXPECT_FALSE(keys.empty()) << board;
         for (const auto& key : keys) {
             const nlohmann::json* row = nullptr;

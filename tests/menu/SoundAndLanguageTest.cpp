@@ -80,7 +80,7 @@ TEST_F(SoundAndLanguageTest, SlidersActAtOnceAndAreStoredOnlyOnClose) {
     EXPECT_EQ(App::effectVolume, 0.5f);
     EXPECT_FALSE(store.hasKey(Key::MusicVolume));
     press(board, "OnCloseButton");
-    press(board, "OnCloseButton");  // ignored during the punch
+    press(board, "OnCloseButton");                       // ignored during the punch
     board.m_EffectVolumeSlider->setValueFromUser(0.6f);  // still acts
     EXPECT_FALSE(store.hasKey(Key::EffectVolume));
     settle();
@@ -118,8 +118,8 @@ TEST_F(SoundAndLanguageTest, CheckMarksFollowTheLanguageAndAStrangeIdChecksEngli
         int language;
         int checkedId;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{4, 4}, Case{11, 11}, Case{12, 0},
-                         Case{-1, 0}, Case{42, 0}}) {
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{4, 4}, Case{11, 11}, Case{12, 0}, Case{-1, 0},
+                         Case{42, 0}}) {
         App::language = c.language;
         EXPECT_EQ(checked(openLanguageBoard()), std::vector<int>{c.checkedId}) << c.language;
     }
