@@ -44,6 +44,7 @@ void registerAllComponents() {
     registerHowToPlayComponents(r);
     registerMenuComponents(r);
     registerHintsComponents(r);
+    registerDesktopComponents(r);
 }
 
 }  // namespace fw
