@@ -10,4 +10,5 @@ void registerAllComponents();
 void registerRoomComponents(ComponentRegistry& r);     // src/room
 void registerScreensComponents(ComponentRegistry& r);  // src/screens
 void registerUiComponents(ComponentRegistry& r);       // src/ui
+void registerAnswersComponents(ComponentRegistry& r);  // src/hints: the answer board
 }  // namespace fw
