@@ -22,7 +22,8 @@ void AnswerBoard::start() {
     const int index = answerIndexFor(hintNo);
     if (index < 0) {
         // Only a hint with an answer offers the board; an empty frame still closes.
-        Log::write("answers: hint " + std::to_string(hintNo) + " has no answer; the board is empty");
+        Log::write("answers: hint " + std::to_string(hintNo) +
+                   " has no answer; the board is empty");
         return;
     }
     const Template* answer =

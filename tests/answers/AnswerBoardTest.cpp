@@ -19,7 +19,9 @@ json page(const std::string& name, const std::string& arrows = "") {
         const std::string s = side == 'R' ? "Right" : "Left";
         children.push_back(
             {{"name", s + "Button"},
-             {"components", {{{"type", "Image"}}, {{"type", "Button"}, {"onClick", "Answer3.On" + s + "Button"}}}},
+             {"components",
+              {{{"type", "Image"}},
+               {{"type", "Button"}, {"onClick", "Answer3.On" + s + "Button"}}}},
              {"children", {{{"name", s + "ImageObj"}, {"components", {{{"type", "Image"}}}}}}}});
     }
     return {{"name", name}, {"children", children}};
@@ -29,7 +31,8 @@ json page(const std::string& name, const std::string& arrows = "") {
 json sharedArrow(const std::string& side) {
     return {{"name", "Hint" + side + "Button"},
             {"components",
-             {{{"type", "Image"}}, {{"type", "Button"}, {"onClick", "AnswerBase.On" + side + "Button"}}}},
+             {{{"type", "Image"}},
+              {{"type", "Button"}, {"onClick", "AnswerBase.On" + side + "Button"}}}},
             {"children", {{{"name", side + "ImageObj"}, {"components", {{{"type", "Image"}}}}}}}};
 }
 
@@ -42,24 +45,27 @@ protected:
             answers.push_back("Answer" + std::to_string(i));
             writeTemplate(answers.back(), {{"components", {{{"type", "Image"}}}}});
         }
-        writeTemplate("Board", {{"components",
-                                 {{{"type", "AnswerBoard"},
-                                   {"m_AnswerObj", answers},
-                                   {"m_CloseImageObj", "Close"}}}},
-                                {"children", {{{"name", "Close"}, {"components", {{{"type", "Image"}}}}}}}});
-        writeTemplate("ShortBoard", {{"components", {{{"type", "AnswerBoard"}, {"m_AnswerObj", {"Answer0"}}}}}});
-        writeTemplate("Shared", {{"components",
-                                  {{{"type", "AnswerBase"}, {"m_PageObj", {"Page0", "Page1", "Page2"}}}}},
-                                 {"children",
-                                  {page("Page0"), page("Page1"), page("Page2"), sharedArrow("Right"),
-                                   sharedArrow("Left")}}});
-        writeTemplate("Own", {{"components",
-                               {{{"type", "Answer3"}, {"m_PageObj", {"Page0", "Page1", "Page2"}}}}},
-                              {"children", {page("Page0", "R"), page("Page1", "RL"), page("Page2", "L")}}});
+        writeTemplate(
+            "Board",
+            {{"components",
+              {{{"type", "AnswerBoard"}, {"m_AnswerObj", answers}, {"m_CloseImageObj", "Close"}}}},
+             {"children", {{{"name", "Close"}, {"components", {{{"type", "Image"}}}}}}}});
+        writeTemplate("ShortBoard",
+                      {{"components", {{{"type", "AnswerBoard"}, {"m_AnswerObj", {"Answer0"}}}}}});
+        writeTemplate(
+            "Shared",
+            {{"components", {{{"type", "AnswerBase"}, {"m_PageObj", {"Page0", "Page1", "Page2"}}}}},
+             {"children",
+              {page("Page0"), page("Page1"), page("Page2"), sharedArrow("Right"),
+               sharedArrow("Left")}}});
+        writeTemplate(
+            "Own",
+            {{"components", {{{"type", "Answer3"}, {"m_PageObj", {"Page0", "Page1", "Page2"}}}}},
+             {"children", {page("Page0", "R"), page("Page1", "RL"), page("Page2", "L")}}});
         // Its last page has a right arrow that leads nowhere.
-        writeTemplate("OwnBadArrow", {{"components",
-                                       {{{"type", "Answer3"}, {"m_PageObj", {"Page0", "Page1"}}}}},
-                                      {"children", {page("Page0", "RL"), page("Page1", "RL")}}});
+        writeTemplate("OwnBadArrow",
+                      {{"components", {{{"type", "Answer3"}, {"m_PageObj", {"Page0", "Page1"}}}}},
+                       {"children", {page("Page0", "RL"), page("Page1", "RL")}}});
         writeTemplate("NoPages", {{"components", {{{"type", "AnswerBase"}}}},
                                   {"children", {sharedArrow("Right"), sharedArrow("Left")}}});
         writeTemplate("NoPagesOwn", {{"components", {{{"type", "Answer19"}}}}});
@@ -219,7 +225,8 @@ TEST_F(AnswerBoardTest, ATemplateWithNoPagesShowsNothing) {
 }
 
 TEST_F(AnswerBoardTest, JapaneseOnlyPartsShowOnlyInJapanese) {
-    for (const int language : {Const::Language::JAPANESE, Const::Language::ENGLISH, Const::Language::ARABIC}) {
+    for (const int language :
+         {Const::Language::JAPANESE, Const::Language::ENGLISH, Const::Language::ARABIC}) {
         SCOPED_TRACE(language);
         App::language = language;
         GameObject& answer = open("Japanese");
