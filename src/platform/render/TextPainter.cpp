@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/render/RightToLeftNumbers.h"
 #include "platform/render/TextScript.h"
 #include "platform/render/Utf8.h"
 #include "platform/text/TextPackage.h"
@@ -73,8 +74,10 @@ SDL_Surface* TextPainter::render(const TextRequest& request) {
     const SDL_Color ink{static_cast<Uint8>(request.colour >> 16),
                         static_cast<Uint8>(request.colour >> 8), static_cast<Uint8>(request.colour),
                         255};
+    const std::string laidOut =
+        script.rightToLeft ? keepNumbersLeftToRight(request.text) : request.text;
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, request.text.c_str(), ink, static_cast<Uint32>(std::max(0, request.wrapWidth)));
+        font, laidOut.c_str(), ink, static_cast<Uint32>(std::max(0, request.wrapWidth)));
     if (surface != nullptr && (surface->w <= 0 || surface->h <= 0)) {
         SDL_FreeSurface(surface);
         return nullptr;
