@@ -133,12 +133,17 @@ protected:
     GameObject* canvas_ = nullptr;
 };
 
-TEST_F(AnswerPagesRender, EveryPageFitsAndHasEveryGlyphInEveryLanguage) {
+class AnswerPagesInLanguage : public AnswerPagesRender,
+                              public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(AnswerPagesInLanguage, EveryPageFitsAndHasEveryGlyph) {
     const char* sheetDir = std::getenv("FW_ANSWER_SHEET_DIR");
     const std::set<std::string> sheetLanguages = {"en", "ja", "ar"};
     const auto& languages = TextPackage::languages();
     ASSERT_EQ(languages.size(), 12u);
-    for (std::size_t lang = 0; lang < languages.size(); ++lang) {
+    Log::clear();
+    {
+        const std::size_t lang = GetParam();
         const std::string& code = languages[lang];
         TextPackage::setLanguageCode(code);
         App::language = static_cast<int>(lang);
@@ -151,7 +156,8 @@ TEST_F(AnswerPagesRender, EveryPageFitsAndHasEveryGlyphInEveryLanguage) {
             auto* pages = answer->getComponent<AnswerPages>();
             ASSERT_NE(pages, nullptr) << answer->name();
             for (int p = 0; p < pages->pageCount(); ++p) {
-                const std::string where = code + " " + answer->name() + " page " + std::to_string(p + 1);
+                const std::string where =
+                    code + " " + answer->name() + " page " + std::to_string(p + 1);
                 EXPECT_EQ(pages->m_PageNo, p) << where;
                 std::vector<const Text*> texts;
                 collectTexts(*board, texts);
@@ -181,10 +187,13 @@ TEST_F(AnswerPagesRender, EveryPageFitsAndHasEveryGlyphInEveryLanguage) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(EachLanguage, AnswerPagesInLanguage, ::testing::Range<std::size_t>(0, 12));
+
 // The shipped answers agree with the board's table and with how their kind
 // turns pages; every text they show is written in all twelve languages.
 TEST_F(AnswerPagesRender, ShippedAnswersAreWholeAndConsistent) {
     for (const auto& issue : library_.issues()) ADD_FAILURE() << issue.toString();
+    TextPackage::setLanguageCode("en");
     nlohmann::json own;
     std::ifstream(kAssets / "text" / "answers.json") >> own;
     std::set<std::string> used;
@@ -202,7 +211,8 @@ TEST_F(AnswerPagesRender, ShippedAnswersAreWholeAndConsistent) {
             GameObject* page = pages->m_PageObj[static_cast<std::size_t>(p)];
             ASSERT_NE(page, nullptr);
             SCOPED_TRACE(answer->name() + "/" + page->name());
-            EXPECT_EQ(page->findChild("RightButton") != nullptr, ownArrows && p + 1 < pages->pageCount());
+            EXPECT_EQ(page->findChild("RightButton") != nullptr,
+                      ownArrows && p + 1 < pages->pageCount());
             EXPECT_EQ(page->findChild("LeftButton") != nullptr, ownArrows && p > 0);
             std::set<std::string> keys;
             collectKeys(*page, keys);
