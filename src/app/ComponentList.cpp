@@ -39,6 +39,7 @@ void registerAllComponents() {
     registerScreensComponents(r);
     registerUiComponents(r);
     registerAnswersComponents(r);
+    registerLinksComponents(r);
 }
 
 }  // namespace fw

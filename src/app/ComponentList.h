@@ -11,4 +11,5 @@ void registerRoomComponents(ComponentRegistry& r);     // src/room
 void registerScreensComponents(ComponentRegistry& r);  // src/screens
 void registerUiComponents(ComponentRegistry& r);       // src/ui
 void registerAnswersComponents(ComponentRegistry& r);  // src/hints: the answer board
+void registerLinksComponents(ComponentRegistry& r);    // src/ads: the outside links
 }  // namespace fw

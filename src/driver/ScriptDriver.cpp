@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "driver/AudioSubjects.h"
+#include "driver/LinksLines.h"
 #include "driver/RoomLines.h"
 #include "driver/StateSubjects.h"
 #include "platform/core/Log.h"
@@ -135,6 +136,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installLinksLines(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;

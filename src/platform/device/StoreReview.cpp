@@ -1,0 +1,35 @@
+#include "platform/device/StoreReview.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Platform.h"
+
+namespace fw {
+
+namespace {
+std::unique_ptr<StoreReview>& installed() {
+    static std::unique_ptr<StoreReview> review;
+    return review;
+}
+}  // namespace
+
+StoreReview& StoreReview::current() {
+    if (!installed()) installed() = std::make_unique<RecordedStoreReview>();
+    return *installed();
+}
+
+void StoreReview::install(std::unique_ptr<StoreReview> review) {
+    installed() = std::move(review);
+}
+
+void RecordedStoreReview::request(const std::string& storePageUrl) {
+    ++requests_;
+    lastPage_ = storePageUrl;
+    Log::write("review: in-app review asked for " + storePageUrl);
+}
+
+void BrowserStoreReview::request(const std::string& storePageUrl) {
+    Log::write("review: in-app review asked for " + storePageUrl);
+    Platform::openUrl(storePageUrl);
+}
+
+}  // namespace fw
