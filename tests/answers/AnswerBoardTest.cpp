@@ -135,9 +135,9 @@ TEST_F(AnswerBoardTest, AnEmptyBoardStillCloses) {
     press(*board.getComponent<AnswerBoard>(), "OnCloseButton");
     press(*board.getComponent<AnswerBoard>(), "OnCloseButton");  // no pressed flag
     EXPECT_EQ(count("AudioMixerController PlaySystemButtonTapSound"), 2);
-    EXPECT_FALSE(board.destroyed());
+    EXPECT_EQ(boards->childCount(), 1u);
     settle();
-    EXPECT_TRUE(board.destroyed());
+    EXPECT_EQ(boards->childCount(), 0u);
 }
 
 TEST_F(AnswerBoardTest, AMissingTemplateLeavesTheBoardEmpty) {
