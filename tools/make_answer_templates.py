@@ -61,19 +61,22 @@ def picture(name, art, pos, scale, overlays=(), size=(1000, 860)):
     shot["scale"] = [scale, scale, 1]
     return [frame, shot]
 
+# Pages sit below the board's title row (template-local y up to about 450).
+PIC_Y = 160
+
 def one(art, overlays=()):
-    return picture("Shot", art, (0, 205), 0.78, overlays)
+    return picture("Shot", art, (0, PIC_Y), 0.66, overlays)
 
 def two(art1, ov1, art2, ov2):
-    return picture("ShotA", art1, (-232, 205), 0.44, ov1) + picture("ShotB", art2, (232, 205), 0.44, ov2)
+    return picture("ShotA", art1, (-225, PIC_Y), 0.42, ov1) + picture("ShotB", art2, (225, PIC_Y), 0.42, ov2)
 
 def item_and(art_item, art2, ov2):
     # An item picture on a paper card beside a screen.
-    card = img("Card", (-300, 205), (300, 300), color="#fbf4e2", children=[
-        img("Item", (0, 0), (260, 260), art_item, preserve=True)])
-    frame = img("CardFrame", (-300, 205), (316, 316), color=INK)
-    return [frame, card, img("Arrow", (-105, 205), (90, 45), "answers/arrow.svg")] + \
-        picture("Shot", art2, (175, 205), 0.5, ov2)
+    card = img("Card", (-300, PIC_Y), (280, 280), color="#fbf4e2", children=[
+        img("Item", (0, 0), (240, 240), art_item, preserve=True)])
+    frame = img("CardFrame", (-300, PIC_Y), (296, 296), color=INK)
+    return [frame, card, img("Arrow", (-112, PIC_Y), (80, 40), "answers/arrow.svg")] + \
+        picture("Shot", art2, (175, PIC_Y), 0.48, ov2)
 
 # The punched picture holds the drawn arrow, which may sway inside it.
 def arrow_picture(s):
@@ -83,15 +86,17 @@ def arrow_picture(s):
 def own_arrow(side):
     s = "Right" if side == "R" else "Left"
     x = 340 if side == "R" else -340
-    return {"name": s + "Button", "position": [x, -420], "size": [130, 150],
+    return {"name": s + "Button", "position": [x, -400], "size": [130, 150],
             "components": [{"type": "Image", "color": [255, 255, 255, 0]},
                            {"type": "Button", "onClick": {"target": "/", "call": "KIND.On" + s + "Button"}}],
             "children": [arrow_picture(s)]}
 
-def shared_arrow(side):
+def shared_arrow(side, pages):
     s = "Right" if side == "R" else "Left"
     x = 340 if side == "R" else -340
-    return {"name": "Hint" + s + "Button", "position": [x, -420], "size": [130, 150],
+    return {"name": "Hint" + s + "Button", "position": [x, -400], "size": [130, 150],
+            # Shown by the answer once it starts; hidden until then so no frame shows both.
+            "active": side == "R" and pages > 1,
             "components": [{"type": "Image", "color": [255, 255, 255, 0]},
                            {"type": "Button", "onClick": {"target": "/", "call": "AnswerBase.On" + s + "Button"}}],
             "children": [arrow_picture(s)]}
@@ -103,17 +108,18 @@ def template(hint, kind, topic, pages, comment):
         key = f"answer.{topic}.{i + 1}"
         assert key in TEXTS, key
         children = list(pic) + [
-            {"name": "Words", "position": [0, -238], "size": [880, 196],
-             "components": [{"type": "Text", "fontSize": 38, "color": "#f3e9d2"},
+            {"name": "Words", "position": [0, -226], "size": [860, 200],
+             "components": [{"type": "Text", "fontSize": 36, "color": "#f3e9d2"},
                             {"type": "PackageText", "key": key}]},
-            text("PageNo", (0, -415), (160, 44), f"{i + 1} / {len(pages)}", 30, "#e6c36a")]
+            text("PageNo", (0, -400), (160, 44), f"{i + 1} / {len(pages)}", 30, "#e6c36a")]
         if kind != "AnswerBase":
             if i + 1 < len(pages): children.append(own_arrow("R"))
             if i > 0: children.append(own_arrow("L"))
-        page = {"name": f"Page{i + 1}", "size": [960, 1100], "children": children}
+        # Only the first page shows before the answer's first frame sets them.
+        page = {"name": f"Page{i + 1}", "active": i == 0, "size": [940, 1100], "children": children}
         nodes.append(page)
     if kind == "AnswerBase":
-        nodes += [shared_arrow("R"), shared_arrow("L")]
+        nodes += [shared_arrow("R", len(pages)), shared_arrow("L", len(pages))]
     body = {"name": name, "comment": comment, "size": [960, 1100],
             "components": [{"type": kind, "m_PageObj": [f"Page{i + 1}" for i in range(len(pages))]}],
             "children": nodes}
@@ -247,19 +253,23 @@ answers.append(template(27, "AnswerBase", "ball", [
 
 board = {
     "name": "AnswerBoard", "comment": "The full solution of the hint being read; the answers follow the hint numbers of the board's table.",
-    "size": [1000, 1333],
+    "size": [1000, 1200],
     "components": [{"type": "AnswerBoard", "m_AnswerObj": answers, "m_CloseImageObj": "CloseButton/CloseImage"}],
     "children": [
         {"name": "Blocker", "comment": "Dims the game and keeps taps from reaching it.", "size": [1200, 2600],
          "components": [{"type": "Image", "color": [20, 12, 8, 170]}]},
-        {"name": "BG", "position": [0, 20], "size": [980, 1210],
+        {"name": "BG", "position": [0, 40], "size": [940, 1140],
          "components": [{"type": "Image", "sprite": "ui/board_panel.svg"}]},
-        {"name": "CloseButton", "position": [0, -470], "size": [150, 150],
+        img("Bulb", (-370, 545), (90, 90), "ui/icon_hint.svg"),
+        {"name": "Title", "position": [0, 545], "size": [560, 90],
+         "components": [{"type": "Text", "fontSize": 52, "bold": True, "color": "#e6c36a"},
+                        {"type": "PackageText", "key": "answer.title"}]},
+        {"name": "CloseButton", "position": [380, 545], "size": [140, 140],
          "components": [{"type": "Image", "color": [255, 255, 255, 0]},
                         {"type": "Button", "onClick": "AnswerBoard.OnCloseButton"}],
-         "children": [img("CloseImage", (0, 0), (130, 130), "ui/close_button.svg")]},
+         "children": [img("CloseImage", (0, 0), (110, 110), "ui/close_button.svg")]},
     ]}
-board["children"][2]["children"][0]["components"][0]["raycastTarget"] = True
+board["children"][4]["children"][0]["components"][0]["raycastTarget"] = True
 with open(f"{ROOT}/templates/answers/AnswerBoard.json", "w", encoding="utf-8") as f:
     f.write(json.dumps(board, ensure_ascii=False, indent=1) + "\n")
 

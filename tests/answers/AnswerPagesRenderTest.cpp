@@ -219,20 +219,28 @@ TEST_F(AnswerPagesRender, ShippedAnswersAreWholeAndConsistent) {
             EXPECT_EQ(keys.size(), 1u);
             used.insert(keys.begin(), keys.end());
         }
+        collectKeys(*board, used);  // the board's own title too
         EXPECT_EQ(answer->findChild("HintRightButton") != nullptr, !ownArrows);
         EXPECT_EQ(answer->findChild("HintLeftButton") != nullptr, !ownArrows);
         world_.destroy(board);
         world_.tick(kFrame);
     }
+    nlohmann::json shared;
+    std::ifstream(kAssets / "text" / "text_package.json") >> shared;
     std::set<std::string> written;
     for (const auto& [key, byLanguage] : own["texts"].items()) {
         written.insert(key);
+        EXPECT_TRUE(used.count(key) != 0) << key << " is written but shown nowhere";
+        EXPECT_FALSE(shared["texts"].contains(key)) << key << " is also in the main table";
         for (const auto& code : TextPackage::languages()) {
             EXPECT_TRUE(byLanguage.contains(code) && !byLanguage[code].get<std::string>().empty())
                 << key << " in " << code;
         }
     }
-    EXPECT_EQ(used, written) << "every answer text is shown, and every shown one is written";
+    for (const auto& key : used) {
+        EXPECT_TRUE(written.count(key) != 0 || shared["texts"].contains(key))
+            << key << " is not written";
+    }
 }
 
 }  // namespace
