@@ -39,7 +39,10 @@ void registerAllComponents() {
     registerScreensComponents(r);
     registerUiComponents(r);
     registerAnswersComponents(r);
+    registerAdsComponents(r);
     registerLinksComponents(r);
+    registerDebugComponents(r);
+    registerHowToPlayComponents(r);
 }
 
 }  // namespace fw

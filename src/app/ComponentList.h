@@ -7,9 +7,12 @@ class ComponentRegistry;
 void registerAllComponents();
 
 // One list per family, each kept beside the code it registers.
-void registerRoomComponents(ComponentRegistry& r);     // src/room
-void registerScreensComponents(ComponentRegistry& r);  // src/screens
-void registerUiComponents(ComponentRegistry& r);       // src/ui
-void registerAnswersComponents(ComponentRegistry& r);  // src/hints: the answer board
-void registerLinksComponents(ComponentRegistry& r);    // src/ads: the outside links
+void registerRoomComponents(ComponentRegistry& r);       // src/room
+void registerScreensComponents(ComponentRegistry& r);    // src/screens
+void registerUiComponents(ComponentRegistry& r);         // src/ui
+void registerAdsComponents(ComponentRegistry& r);        // src/ads, the video offers
+void registerLinksComponents(ComponentRegistry& r);      // src/ads: the outside links
+void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug tools
+void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
+void registerAnswersComponents(ComponentRegistry& r);    // src/hints: the answer board
 }  // namespace fw

@@ -36,7 +36,7 @@ int runWindow(const GameOptions& given) {
         return 1;
     }
     installSdlWebOpener();
-    StoreReview::install(std::make_unique<BrowserStoreReview>());
+    StoreReview::install(std::make_unique<NoStoreReview>());
     PictureDownloader::install(std::make_unique<CurlPictureDownloader>());
     AudioDevice::setSoundDirectory(given.assetsDir / "sounds");
     AudioDevice::install(SdlAudioDevice::openOrSilent());

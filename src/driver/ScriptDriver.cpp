@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "driver/AdsLines.h"
 #include "driver/AudioSubjects.h"
 #include "driver/LinksLines.h"
 #include "driver/RoomLines.h"
@@ -136,6 +137,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installAdsLines(*this);
     installLinksLines(*this);
 }
 

@@ -120,11 +120,7 @@ void ApplicationController::DataLoadProc() {
     DigitString::read(Key::HintInfo, hintInfo);
     DigitString::read(Key::ItemInfo, itemInfo);
     for (int s = 0; s < Const::SLOT_COUNT; ++s) {
-        itemTBL[s] = Const::EMPTY_SLOT;
-        if (prefs.hasKey(Key::Item[s])) {
-            itemTBL[s] =
-                sanitizeSlotItem(Key::Item[s], prefs.getInt(Key::Item[s], Const::EMPTY_SLOT));
-        }
+        itemTBL[s] = readSlotItem(Key::Item[s]);
     }
     itemCoinCount = prefs.getInt(Key::ItemCoinCount, 0);
     tenbinCoinCount = prefs.getInt(Key::TenbinCoinCount, 0);
