@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,8 @@
 
 // Every shipped answer page, in every language, as a player sees it on a
 // 1080-pixel-wide phone: each text fits its box and every glyph is there.
-// With FW_ANSWER_SHEET_DIR set, the pages are also saved as PNG
+// With FW_ANSWER_SHEET_DIR set, the pages are also saved as PNG, in English,
+// Japanese and Arabic or the codes FW_ANSWER_SHEET_LANGUAGES lists
 // (tools/answer_sheet.sh makes the contact sheets from them).
 
 namespace fw {
@@ -138,7 +141,11 @@ class AnswerPagesInLanguage : public AnswerPagesRender,
 
 TEST_P(AnswerPagesInLanguage, EveryPageFitsAndHasEveryGlyph) {
     const char* sheetDir = std::getenv("FW_ANSWER_SHEET_DIR");
-    const std::set<std::string> sheetLanguages = {"en", "ja", "ar"};
+    std::set<std::string> sheetLanguages = {"en", "ja", "ar"};
+    if (const char* asked = std::getenv("FW_ANSWER_SHEET_LANGUAGES")) {
+        std::istringstream words(asked);
+        sheetLanguages = {std::istream_iterator<std::string>(words), {}};
+    }
     const auto& languages = TextPackage::languages();
     ASSERT_EQ(languages.size(), 12u);
     Log::clear();
