@@ -43,6 +43,7 @@ void registerAllComponents() {
     registerLinksComponents(r);
     registerDebugComponents(r);
     registerHowToPlayComponents(r);
+    registerHintsComponents(r);
 }
 
 }  // namespace fw

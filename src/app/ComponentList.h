@@ -14,5 +14,6 @@ void registerAdsComponents(ComponentRegistry& r);        // src/ads, the video o
 void registerLinksComponents(ComponentRegistry& r);      // src/ads: the outside links
 void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug tools
 void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
+void registerHintsComponents(ComponentRegistry& r);      // src/hints
 void registerAnswersComponents(ComponentRegistry& r);    // src/hints: the answer board
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include "driver/LinksLines.h"
 #include "driver/RoomLines.h"
 #include "driver/StateSubjects.h"
+#include "driver/TapAreaLines.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/render/OffscreenTarget.h"
@@ -137,6 +138,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installTapAreaLines(*this);
     installAdsLines(*this);
     installLinksLines(*this);
 }

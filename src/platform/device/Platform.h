@@ -20,8 +20,9 @@ struct DeviceState {
     bool multiTouch = true;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    std::string lastUrl;       // the last address handed to the web opener
-    std::string languageCode;  // the text-localisation package's current code
+    std::string lastUrl;         // the last address handed to the web opener
+    std::string languageCode;    // the text-localisation package's current code
+    bool tapAreasShown = false;  // every tap area of the screen outlined, for players who need it
     std::function<void(const std::string&)> openUrl;  // the real opener (SDL_OpenURL)
     std::function<void(bool)> applyMultiTouch;        // the input layer's switch
 };
@@ -39,6 +40,8 @@ public:
     }
     static bool isDevelopmentBuild() { return device().developmentBuild; }
     static void setMultiTouchEnabled(bool enabled);
+    static bool tapAreasShown() { return device().tapAreasShown; }
+    static void setTapAreasShown(bool shown) { device().tapAreasShown = shown; }
     static int screenWidth() { return device().screenWidth; }
     static int screenHeight() { return device().screenHeight; }
     // Hands an address to the system browser; starts no shell.

@@ -9,7 +9,8 @@ namespace fw {
 namespace {
 
 constexpr std::u32string_view kClosing =
-    U"。、，．！？：；）」』】〕〉》…・ー々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?:;)]}%";
+    U"。、，．！？：；）」』】〕〉》…・ー々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?:;)]"
+    U"}%";
 // Suits stay with the number they mark ("♥4").
 constexpr std::u32string_view kOpening = U"「『（【〔〈《([{♠♣♥♦";
 
@@ -52,7 +53,8 @@ std::string encode(std::u32string_view text) {
 std::size_t lineEnd(const std::u32string& text, std::size_t start, int wrapWidth,
                     const std::function<int(const std::string&)>& measure) {
     std::size_t end = start + 1;
-    while (end < text.size() && measure(encode({text.data() + start, end + 1 - start})) <= wrapWidth) {
+    while (end < text.size() &&
+           measure(encode({text.data() + start, end + 1 - start})) <= wrapWidth) {
         ++end;
     }
     if (end >= text.size()) return text.size();

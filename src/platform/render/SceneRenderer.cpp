@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Platform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CanvasMapping.h"
 #include "platform/render/DrawList.h"
@@ -16,10 +17,12 @@
 #include "platform/render/Snapping.h"
 #include "platform/render/TextPainter.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TapRouter.h"
 #include "platform/ui/Text.h"
 
 namespace fw {
@@ -117,6 +120,38 @@ void SceneRenderer::collect(World& world) {
     for (std::size_t i = 0; i < root.childCount(); ++i)
         drawTree(*root.child(i), scale, std::nullopt);
     useClip(std::nullopt);
+    if (Platform::tapAreasShown()) outlineTapAreas(world);
+}
+
+void SceneRenderer::outlineTapAreas(World& world) {
+    // Only what a tap would reach: a button under an open board is not outlined.
+    for (GameObject* target : TapRouter::drawnTargets(world)) {
+        const Button* button = target->getComponentInParent<Button>();
+        const bool slider = target->getComponent<Slider>() != nullptr;
+        if (!slider && (button == nullptr || !button->interactable)) continue;
+        const Rect area = target->worldRect();
+        const Vec2 centre{area.x + area.w / 2.0f, area.y + area.h / 2.0f};
+        if (TapRouter::topmostTarget(world, centre) != target) continue;
+        const CanvasMapping map(screenW_, screenH_,
+                                CanvasMapping::scaleOf(*target, screenW_, screenH_));
+        const PixelRect r = map.toPixels(area);
+        // A dark rim around a light one reads on dark wood and on cream paper.
+        const auto frame = [&](float inset, float width, Color32 colour) {
+            const float x = r.x + inset;
+            const float y = r.y + inset;
+            const float w = r.w - 2.0f * inset;
+            const float h = r.h - 2.0f * inset;
+            if (w <= 2.0f * width || h <= 2.0f * width) return;
+            drawList_->fill({x, y, w, width}, colour, 0.0f, std::nullopt);
+            drawList_->fill({x, y + h - width, w, width}, colour, 0.0f, std::nullopt);
+            drawList_->fill({x, y + width, width, h - 2.0f * width}, colour, 0.0f, std::nullopt);
+            drawList_->fill({x + w - width, y + width, width, h - 2.0f * width}, colour, 0.0f,
+                            std::nullopt);
+        };
+        const float rim = std::max(3.0f, screenW_ * 0.006f);
+        frame(0.0f, rim, Color32{20, 12, 8, 255});
+        frame(rim * 0.3f, rim * 0.45f, Color32{255, 246, 200, 255});
+    }
 }
 
 void SceneRenderer::invalidate() {
