@@ -91,14 +91,16 @@ def own_arrow(side):
                            {"type": "Button", "onClick": {"target": "/", "call": "KIND.On" + s + "Button"}}],
             "children": [arrow_picture(s)]}
 
+# The hint pages' own forwarding arrows: a tap is passed on to the answer as a command.
 def shared_arrow(side, pages):
     s = "Right" if side == "R" else "Left"
     x = 340 if side == "R" else -340
-    return {"name": "Hint" + s + "Button", "position": [x, -400], "size": [130, 150],
+    name = "Hint" + s + "Button"
+    return {"name": name, "position": [x, -400], "size": [130, 150],
             # Shown by the answer once it starts; hidden until then so no frame shows both.
             "active": side == "R" and pages > 1,
-            "components": [{"type": "Image", "color": [255, 255, 255, 0]},
-                           {"type": "Button", "onClick": {"target": "/", "call": "AnswerBase.On" + s + "Button"}}],
+            "components": [{"type": "Image", "color": [255, 255, 255, 0]}, {"type": name},
+                           {"type": "Button", "onClick": {"target": name, "call": name + ".OnButton"}}],
             "children": [arrow_picture(s)]}
 
 def template(hint, kind, topic, pages, comment):
