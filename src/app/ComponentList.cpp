@@ -44,6 +44,7 @@ void registerAllComponents() {
     registerDebugComponents(r);
     registerHowToPlayComponents(r);
     registerHintsComponents(r);
+    registerDesktopComponents(r);
 }
 
 }  // namespace fw

@@ -16,4 +16,5 @@ void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug
 void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
 void registerHintsComponents(ComponentRegistry& r);      // src/hints
 void registerAnswersComponents(ComponentRegistry& r);    // src/hints: the answer board
+void registerDesktopComponents(ComponentRegistry& r);    // src/ui: what desktop keys open
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "driver/AdsLines.h"
 #include "driver/AudioSubjects.h"
+#include "driver/DesktopLines.h"
 #include "driver/LinksLines.h"
 #include "driver/RoomLines.h"
 #include "driver/StateSubjects.h"
@@ -140,6 +141,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installRoomLines(*this);
     installTapAreaLines(*this);
     installAdsLines(*this);
+    installDesktopLines(*this);
     installLinksLines(*this);
 }
 
@@ -210,8 +212,8 @@ std::vector<Button*> ScriptDriver::findButtons(const std::string& typeAndHandler
     const ComponentType* type = ComponentRegistry::instance().find(typeName);
     if (type == nullptr) throw MalformedLine{"no component type " + typeName};
     const float s = session_.canvasScale();
-    const float halfW = session_.options().width / 2.0f / s;
-    const float halfH = session_.options().height / 2.0f / s;
+    const float halfW = static_cast<float>(session_.area().w) / 2.0f / s;
+    const float halfH = static_cast<float>(session_.area().h) / 2.0f / s;
     std::vector<Button*> out;
     session_.world().forEachObject([&](GameObject& o) {
         auto* b = o.getComponent<Button>();
@@ -421,13 +423,11 @@ void ScriptDriver::installCoreLines() {
     });
     addCommand("size", [](ScriptDriver& d, const Words& w) {
         if (w.size() != 2) throw MalformedLine{"size needs WxH"};
-        const auto x = w[1].find('x');
-        try {
-            if (x == std::string::npos) throw std::invalid_argument(w[1]);
-            d.session().resize(std::stoi(w[1].substr(0, x)), std::stoi(w[1].substr(x + 1)));
-        } catch (const std::exception&) {
-            throw MalformedLine{"size needs WxH, found " + w[1]};
-        }
+        int width = 0;
+        int height = 0;
+        std::string error;
+        if (!parseSize(w[1], width, height, error)) throw MalformedLine{"size: " + error};
+        d.session().resize(width, height);
         return Result::pass();
     });
     addCommand("mark", [](ScriptDriver& d, const Words&) {
@@ -452,7 +452,7 @@ void ScriptDriver::installCoreLines() {
             d.screen_->target.resize(width, height);
         }
         if (!d.screen_->target.ok()) return Result::fail("no off-screen picture could be made");
-        d.screen_->renderer.draw(d.session().world(), width, height);
+        d.screen_->renderer.draw(d.session().world(), width, height, d.session().area().rect());
         if (w.size() == 2 && !d.screen_->target.savePng(w[1])) {
             return Result::fail("could not write " + w[1]);
         }

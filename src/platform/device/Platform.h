@@ -25,6 +25,7 @@ struct DeviceState {
     bool tapAreasShown = false;  // every tap area of the screen outlined, for players who need it
     std::function<void(const std::string&)> openUrl;  // the real opener (SDL_OpenURL)
     std::function<void(bool)> applyMultiTouch;        // the input layer's switch
+    bool quitRequested = false;                       // the player asked to leave the game
 };
 
 class Platform {
@@ -44,6 +45,8 @@ public:
     static void setTapAreasShown(bool shown) { device().tapAreasShown = shown; }
     static int screenWidth() { return device().screenWidth; }
     static int screenHeight() { return device().screenHeight; }
+    // The game ends after this frame (the window closes; a script notes it).
+    static void requestQuit() { device().quitRequested = true; }
     // Hands an address to the system browser; starts no shell.
     static void openUrl(const std::string& url);
 };
