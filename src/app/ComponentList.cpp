@@ -38,6 +38,7 @@ void registerAllComponents() {
     registerRoomComponents(r);
     registerScreensComponents(r);
     registerUiComponents(r);
+    registerAnswersComponents(r);
     registerAdsComponents(r);
     registerLinksComponents(r);
     registerDebugComponents(r);

@@ -16,5 +16,6 @@ void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug
 void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
 void registerMenuComponents(ComponentRegistry& r);       // src/ui: menu, sound, language
 void registerHintsComponents(ComponentRegistry& r);      // src/hints
+void registerAnswersComponents(ComponentRegistry& r);    // src/hints: the answer board
 void registerDesktopComponents(ComponentRegistry& r);    // src/ui: what desktop keys open
 }  // namespace fw
