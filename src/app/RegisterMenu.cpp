@@ -9,11 +9,13 @@
 #include "ui/MusicButton.h"
 #include "ui/SoundBoard.h"
 #include "ui/SpecialThanksBoard.h"
+#include "ui/TapAreasButton.h"
 
 namespace fw {
 
 void registerMenuComponents(ComponentRegistry& r) {
     r.add<MenuBoard>();
+    r.add<TapAreasButton>();
     r.add<MenuButton>();
     r.add<MenuObj>();
     r.add<SpecialThanksBoard>();
