@@ -10,6 +10,7 @@
 #include "driver/AudioSubjects.h"
 #include "driver/DesktopLines.h"
 #include "driver/LinksLines.h"
+#include "driver/MenuLines.h"
 #include "driver/RoomLines.h"
 #include "driver/StateSubjects.h"
 #include "driver/TapAreaLines.h"
@@ -143,6 +144,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installAdsLines(*this);
     installDesktopLines(*this);
     installLinksLines(*this);
+    installMenuLines(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;
