@@ -1,12 +1,14 @@
 // Every translated text of the scene and of every template, in every
-// language, drawn as the game draws it (font, size, boldness, box): a button's
-// label holds each written line on one line inside the button, any other text
-// holds its wrapped lines inside its box. A German word that is too long shows
-// up here, not on a player's screen.
+// language, drawn as the game draws it (font, size, boldness, box, wrapping):
+// its lines stay inside its box and no word is wider than the box. The box
+// says how many lines a text may take: one a single line tall (a button's
+// label, a heading) fails on a wrap. A label stays inside its button. A German
+// word that is too long shows up here, not on a player's screen.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/render/TextPainter.h"
+#include "platform/render/Utf8.h"
 #include "platform/text/TextPackage.h"
 #include "render/RenderScene.h"
 #include "room/ZoomItemName.h"
@@ -57,10 +60,17 @@ const json* component(const json& node, const std::string& type) {
     return nullptr;
 }
 
+// A scale is one number or one per axis; texts here are scaled evenly.
+float scaleOf(const json& node) {
+    if (!node.contains("scale")) return 1.0f;
+    const json& s = node["scale"];
+    return s.is_array() ? s.at(0).get<float>() : s.get<float>();
+}
+
 Box boxOf(const json& node, const Box& parent, float parentScale) {
     const json size = node.value("size", json::array({100, 100}));
     const json position = node.value("position", json::array({0, 0}));
-    const float scale = parentScale * node.value("scale", 1.0f);
+    const float scale = parentScale * scaleOf(node);
     return {parent.x + position.at(0).get<float>() * parentScale,
             parent.y + position.at(1).get<float>() * parentScale, size.at(0).get<float>() * scale,
             size.at(1).get<float>() * scale};
@@ -69,7 +79,7 @@ Box boxOf(const json& node, const Box& parent, float parentScale) {
 void collect(const json& node, const std::string& path, const Box& parent, float parentScale,
              std::optional<Box> button, std::vector<PlacedText>& out) {
     const Box box = boxOf(node, parent, parentScale);
-    const float scale = parentScale * node.value("scale", 1.0f);
+    const float scale = parentScale * scaleOf(node);
     if (component(node, "Button") != nullptr) button = box;
     if (const json* package = component(node, "PackageText")) {
         PlacedText t;
@@ -123,6 +133,40 @@ std::vector<std::string> writtenLines(const std::string& text) {
     return lines;
 }
 
+// Rows of the surface that hold some ink.
+int inkHeight(SDL_Surface* s) {
+    int top = s->h;
+    int bottom = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & s->format->Amask) == 0) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            break;
+        }
+    }
+    SDL_UnlockSurface(s);
+    return bottom < top ? 0 : bottom - top + 1;
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream in(line);
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+// Scripts written without spaces may break between any two characters.
+bool breaksAnywhere(const std::string& word) {
+    for (const char32_t c : Utf8::decode(word)) {
+        if (c >= 0x2E80) return true;
+    }
+    return false;
+}
+
 // Each language's text of t.key, drawn in t's box as the game draws it.
 void expectFits(TextPainter& painter, const PlacedText& t) {
     SCOPED_TRACE(t.where + " (" + t.key + ")");
@@ -137,25 +181,36 @@ void expectFits(TextPainter& painter, const PlacedText& t) {
         request.font = t.keepFont ? t.font : TextPackage::fontFor(code);
         request.pixelSize = t.fontSize;
         request.bold = t.bold;
-
-        if (t.wrap && !t.button) {
-            request.wrapWidth = static_cast<int>(t.box.w);
-            const Surface drawn(painter.render(request));
-            ASSERT_NE(drawn, nullptr) << code;
-            EXPECT_LE(drawn->w, t.box.w) << code << ": \"" << request.text << "\"";
-            EXPECT_LE(drawn->h, t.box.h) << code << ": \"" << request.text << "\"";
-            continue;
-        }
+        request.wrapWidth = t.wrap ? static_cast<int>(t.box.w) : 0;
+        const std::string quoted = code + ": \"" + request.text + "\"";
         const Surface drawn(painter.render(request));
-        ASSERT_NE(drawn, nullptr) << code;
-        EXPECT_LE(drawn->h, t.box.h) << code << ": \"" << request.text << "\"";
-        for (const std::string& written : writtenLines(request.text)) {
-            TextRequest one = request;
-            one.text = written;
-            const Surface single(painter.render(one));
-            if (single == nullptr) continue;  // an empty line
-            EXPECT_LE(single->w, t.box.w)
-                << code << ": \"" << written << "\" is " << single->w << " wide";
+        ASSERT_NE(drawn, nullptr) << quoted;
+        EXPECT_LE(drawn->w, t.box.w) << quoted;
+
+        const std::vector<std::string> lines = writtenLines(request.text);
+        TextRequest first = request;
+        first.text = lines.empty() ? std::string() : lines.front();
+        first.wrapWidth = 0;
+        const Surface oneLine(painter.render(first));
+        if (lines.size() == 1 && oneLine != nullptr && drawn->h <= oneLine->h) {
+            // One line: what must stay inside is its ink, not the font's line gap.
+            EXPECT_LE(inkHeight(drawn.get()), t.box.h) << quoted;
+        } else {
+            EXPECT_LE(drawn->h, t.box.h) << quoted << " takes more lines than its box holds";
+        }
+        for (const std::string& line : lines) {
+            const std::vector<std::string> pieces =
+                t.wrap ? words(line) : std::vector<std::string>{line};
+            for (const std::string& piece : pieces) {
+                if (t.wrap && breaksAnywhere(piece)) continue;
+                TextRequest one = request;
+                one.text = piece;
+                one.wrapWidth = 0;
+                const Surface single(painter.render(one));
+                if (single == nullptr) continue;
+                EXPECT_LE(single->w, t.box.w)
+                    << code << ": \"" << piece << "\" is " << single->w << " wide";
+            }
         }
     }
 }
