@@ -23,7 +23,8 @@ inline bool fitsInt(const nlohmann::json& j) {
 inline bool fitsFloat(const nlohmann::json& j) {
     if (!j.is_number()) return false;
     const double v = j.get<double>();
-    return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+    return std::isfinite(v) &&
+           std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 }  // namespace fw
