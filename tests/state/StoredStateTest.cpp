@@ -51,14 +51,18 @@ const std::vector<StoredCase>& storedCases() {
              p.setInt("ItemCoinCount", 2);
              p.setInt("TenbinCoinCount", 2);
          },
-         [] { return std::to_string(App::itemCoinCount) + "+" + std::to_string(App::tenbinCoinCount); },
+         [] {
+             return std::to_string(App::itemCoinCount) + "+" + std::to_string(App::tenbinCoinCount);
+         },
          "0+0", true},
         {"CoinsSplitBetweenBarAndBalance",
          [](auto& p) {
              p.setInt("ItemCoinCount", 1);
              p.setInt("TenbinCoinCount", 2);
          },
-         [] { return std::to_string(App::itemCoinCount) + "+" + std::to_string(App::tenbinCoinCount); },
+         [] {
+             return std::to_string(App::itemCoinCount) + "+" + std::to_string(App::tenbinCoinCount);
+         },
          "1+2", false},
         {"WallAtMaxInt", [](auto& p) { p.setInt("PanelWallNo", kIntMax); },
          [] { return std::to_string(App::panelWallNo); }, "1", true},
