@@ -56,15 +56,15 @@ Played play(const std::string& script, bool interactive) {
     const fs::path file = dir.path() / "lines.fws";
     std::ofstream(file) << script;
     const std::string store = (dir.path() / "store").string();
-    const std::string command = std::string(FW_FOURWALLS_BINARY) +
-                                " --headless --system-language en --store " + store +
-                                (interactive ? " --script - < " : " --script ") + file.string() +
-                                " 2>&1";
+    const std::string command =
+        std::string(FW_FOURWALLS_BINARY) + " --headless --system-language en --store " + store +
+        (interactive ? " --script - < " : " --script ") + file.string() + " 2>&1";
     Played run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     char buffer[512];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
@@ -74,7 +74,8 @@ TEST(ScriptReader, EachMalformedLineEndsAFileWithExitTwo) {
     for (const char* line : kMalformedLines) {
         const Played run = play(std::string(line) + "\n", false);
         EXPECT_EQ(run.exitCode, 2) << line << "\n" << run.out;
-        EXPECT_NE(run.out.find("lines.fws:1: malformed"), std::string::npos) << line << "\n" << run.out;
+        EXPECT_NE(run.out.find("lines.fws:1: malformed"), std::string::npos) << line << "\n"
+                                                                             << run.out;
     }
 }
 
@@ -92,7 +93,8 @@ TEST(ScriptReader, AnInteractiveSessionAnswersEachMalformedLineAndGoesOn) {
     const std::size_t count = std::size(kMalformedLines);
     ASSERT_EQ(answers.size(), count + 2) << run.out;
     for (std::size_t i = 0; i < count; ++i) {
-        EXPECT_EQ(answers[i].rfind("malformed: ", 0), 0u) << kMalformedLines[i] << ": " << answers[i];
+        EXPECT_EQ(answers[i].rfind("malformed: ", 0), 0u)
+            << kMalformedLines[i] << ": " << answers[i];
     }
     EXPECT_EQ(answers[count], "ok");
     EXPECT_EQ(answers[count + 1], "ok");
