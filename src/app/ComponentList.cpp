@@ -38,6 +38,7 @@ void registerAllComponents() {
     registerRoomComponents(r);
     registerScreensComponents(r);
     registerUiComponents(r);
+    registerReliabilityComponents(r);
 }
 
 }  // namespace fw

@@ -7,7 +7,8 @@ class ComponentRegistry;
 void registerAllComponents();
 
 // One list per family, each kept beside the code it registers.
-void registerRoomComponents(ComponentRegistry& r);     // src/room
-void registerScreensComponents(ComponentRegistry& r);  // src/screens
-void registerUiComponents(ComponentRegistry& r);       // src/ui
+void registerRoomComponents(ComponentRegistry& r);         // src/room
+void registerScreensComponents(ComponentRegistry& r);      // src/screens
+void registerUiComponents(ComponentRegistry& r);           // src/ui
+void registerReliabilityComponents(ComponentRegistry& r);  // the save notice
 }  // namespace fw

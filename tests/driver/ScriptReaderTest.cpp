@@ -3,20 +3,15 @@
 // interactive session, which goes on), never an abort or a run of minutes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "store/ScratchDirectory.h"
+#include "driver/PlayedGame.h"
 
 namespace fw {
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kMalformedLines[] = {
     "wait 1e50",
@@ -45,34 +40,16 @@ const char* const kMalformedLines[] = {
     "go 1e3",
 };
 
-struct Played {
-    int exitCode = -1;
-    std::string out;
-};
+using test::PlayedGame;
 
-// Plays `script` in a fresh store; `interactive` feeds it through --script -.
-Played play(const std::string& script, bool interactive) {
-    test::ScratchDirectory dir;
-    const fs::path file = dir.path() / "lines.fws";
-    std::ofstream(file) << script;
-    const std::string store = (dir.path() / "store").string();
-    const std::string command =
-        std::string(FW_FOURWALLS_BINARY) + " --headless --system-language en --store " + store +
-        (interactive ? " --script - < " : " --script ") + file.string() + " 2>&1";
-    Played run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+PlayedGame play(const std::string& script, bool interactive) {
+    test::ScratchDirectory store;
+    return test::playGame(script, store.path(), interactive);
 }
 
 TEST(ScriptReader, EachMalformedLineEndsAFileWithExitTwo) {
     for (const char* line : kMalformedLines) {
-        const Played run = play(std::string(line) + "\n", false);
+        const PlayedGame run = play(std::string(line) + "\n", false);
         EXPECT_EQ(run.exitCode, 2) << line << "\n" << run.out;
         EXPECT_NE(run.out.find("lines.fws:1: malformed"), std::string::npos) << line << "\n"
                                                                              << run.out;
@@ -83,7 +60,7 @@ TEST(ScriptReader, AnInteractiveSessionAnswersEachMalformedLineAndGoesOn) {
     std::string script;
     for (const char* line : kMalformedLines) script += std::string(line) + "\n";
     script += "expect state.panelWallNo 1\nexpect pref.ItemCoinCount absent\n";
-    const Played run = play(script, true);
+    const PlayedGame run = play(script, true);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     std::vector<std::string> answers;
     std::istringstream lines(run.out);
@@ -101,7 +78,7 @@ TEST(ScriptReader, AnInteractiveSessionAnswersEachMalformedLineAndGoesOn) {
 }
 
 TEST(ScriptReader, NumbersAtTheEdgesOfTheirRangesAreAccepted) {
-    const Played run = play(
+    const PlayedGame run = play(
         "size 8192x1\nsize 1080x1920\nwait 0\nstore ItemCoinCount int -2147483648\n"
         "store MusicVolume float 3.4e38\nstore EffectVolume float nan\ntap -1e6 1e6\n",
         false);

@@ -43,8 +43,9 @@ std::vector<std::string> repairJournals(const fs::path& file) {
         ::access(file.c_str(), W_OK) != 0) {
         // A first start under sudo leaves the whole store another user's.
         report.push_back("store: " + file.filename().string() +
-                         (replaceByOwnCopy(file, ec) ? " could not be written; replaced by a copy of its own"
-                                                     : " could not be written nor copied (" + ec.message() + ")"));
+                         (replaceByOwnCopy(file, ec)
+                              ? " could not be written; replaced by a copy of its own"
+                              : " could not be written nor copied (" + ec.message() + ")"));
     }
     for (const char* suffix : {"-wal", "-shm"}) {
         const fs::path path = file.string() + suffix;
@@ -55,7 +56,8 @@ std::vector<std::string> repairJournals(const fs::path& file) {
         const bool readableWal = std::string(suffix) == "-wal" && fs::is_regular_file(status) &&
                                  ::access(path.c_str(), R_OK) == 0;
         if (readableWal && replaceByOwnCopy(path, ec)) {
-            report.push_back("store: " + name + " could not be written; replaced by a copy of its own");
+            report.push_back("store: " + name +
+                             " could not be written; replaced by a copy of its own");
             continue;
         }
         fs::path aside = path.string() + ".unusable-" + timestamp();
