@@ -34,8 +34,8 @@ void SaveNotice::show(PreferenceStore::SaveState state) {
     const bool kept = state == PreferenceStore::SaveState::kSaving;
     if (!kept && m_NoticeTextObj != nullptr) {
         if (auto* text = m_NoticeTextObj->getComponent<PackageText>()) {
-            text->key = state == PreferenceStore::SaveState::kOtherGameSaves ? kOtherGameKey
-                                                                             : kNotSavedKey;
+            text->key =
+                state == PreferenceStore::SaveState::kOtherGameSaves ? kOtherGameKey : kNotSavedKey;
             text->refresh();
         }
     }

@@ -14,7 +14,8 @@ namespace {
 
 TEST(SaveNotice, IsHiddenWhileTheStoreSaves) {
     test::ScratchDirectory store;
-    const auto played = test::playGame("expect visible SaveNotice.m_NoticeObj false\n", store.path());
+    const auto played =
+        test::playGame("expect visible SaveNotice.m_NoticeObj false\n", store.path());
     EXPECT_EQ(played.exitCode, 0) << played.out;
 }
 
