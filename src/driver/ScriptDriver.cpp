@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "driver/AudioSubjects.h"
+#include "driver/MonkeyLines.h"
 #include "driver/RoomLines.h"
 #include "driver/ScriptNumbers.h"
 #include "driver/StateSubjects.h"
@@ -141,6 +142,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installMonkeyLines(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;

@@ -144,7 +144,8 @@ TEST(PowerLoss, EveryCutDuringTheWalkthroughKeepsEachSyncedCommit) {
         ASSERT_TRUE(store.isPersistent());
         for (const auto& [key, value] : expected) EXPECT_TRUE(store.hasKey(key)) << key;
         std::string problem;
-        EXPECT_EQ(differences(expected, readStore(checker, disk.currentImage(), file, problem)), "");
+        EXPECT_EQ(differences(expected, readStore(checker, disk.currentImage(), file, problem)),
+                  "");
     }
     Log::setEcho(true);
 }

@@ -38,7 +38,9 @@ public:
         vfs_.xRandomness = [](sqlite3_vfs* v, int n, char* out) {
             return self(v).real_->xRandomness(self(v).real_, n, out);
         };
-        vfs_.xSleep = [](sqlite3_vfs* v, int us) { return self(v).real_->xSleep(self(v).real_, us); };
+        vfs_.xSleep = [](sqlite3_vfs* v, int us) {
+            return self(v).real_->xSleep(self(v).real_, us);
+        };
         vfs_.xCurrentTime = [](sqlite3_vfs* v, double* t) {
             return self(v).real_->xCurrentTime(self(v).real_, t);
         };
