@@ -47,9 +47,9 @@ std::string brokenInvariant() {
         return prefs.getString(key, std::string(Const::STATE_COUNT, '0')) !=
                DigitString::format(values);
     };
-    for (const auto& [key, values] : {std::pair{Key::EventInfo, &App::eventInfo},
-                                      std::pair{Key::HintInfo, &App::hintInfo},
-                                      std::pair{Key::ItemInfo, &App::itemInfo}}) {
+    for (const auto& [key, values] :
+         {std::pair{Key::EventInfo, &App::eventInfo}, std::pair{Key::HintInfo, &App::hintInfo},
+          std::pair{Key::ItemInfo, &App::itemInfo}}) {
         if (digitsDiffer(key, *values)) {
             return std::string(key) + " stored \"" + prefs.getString(key) + "\", memory \"" +
                    DigitString::format(*values) + "\"";
