@@ -18,10 +18,10 @@ using App = fw::ApplicationController;
 namespace Key = fw::Const::PrefsKey;
 
 const char* const kKeys[] = {
-    Key::VersionNo, Key::SoundOn,  Key::MusicVolume, Key::EffectVolume,  Key::SaveGameOn,
-    Key::EventInfo, Key::HintInfo, Key::ItemInfo,    Key::ItemCoinCount, Key::TenbinCoinCount,
-    Key::Language,  Key::PanelWallNo, Key::Item[0],  Key::Item[1],       Key::Item[2],
-    Key::Item[3],   Key::Item[4],  Key::Item[5],
+    Key::VersionNo, Key::SoundOn,     Key::MusicVolume, Key::EffectVolume,  Key::SaveGameOn,
+    Key::EventInfo, Key::HintInfo,    Key::ItemInfo,    Key::ItemCoinCount, Key::TenbinCoinCount,
+    Key::Language,  Key::PanelWallNo, Key::Item[0],     Key::Item[1],       Key::Item[2],
+    Key::Item[3],   Key::Item[4],     Key::Item[5],
 };
 
 void check(bool holds) {
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int type = data[at + 1] % 3;
         at += 2;
         if (type == 2) {
-            const std::size_t length = at < size ? std::min<std::size_t>(data[at], size - at - 1) : 0;
+            const std::size_t length =
+                at < size ? std::min<std::size_t>(data[at], size - at - 1) : 0;
             if (at < size) ++at;
             store.setString(key, std::string(reinterpret_cast<const char*>(data + at), length));
             at += length;

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fw::Log::clear();
     fw::fuzz::writeInput("template/templates/Fuzzed.json", data, size);
     fw::TemplateLibrary library(fw::fuzz::scratchFolder() / "template",
-                               fw::ComponentRegistry::instance());
+                                fw::ComponentRegistry::instance());
     library.setArtChecker([](const std::string&) { return true; });
     library.indexFolder("templates");
     if (const fw::Template* t = library.find("Fuzzed"); t != nullptr && library.errorCount() == 0) {
