@@ -78,8 +78,8 @@ void play(const fs::path& store, const std::function<void(int)>& lineDone) {
 }
 
 struct Reference {
-    std::vector<Values> commits;       // every committed state, in order
-    std::vector<std::size_t> atLine;   // how many commits were made by the end of line n
+    std::vector<Values> commits;      // every committed state, in order
+    std::vector<std::size_t> atLine;  // how many commits were made by the end of line n
 };
 
 // The same walkthrough on a disk in memory, noting each state it commits.
@@ -121,8 +121,8 @@ TEST(GameKill, KilledGameKeepsEveryFinishedLineAndNoHalfFlush) {
             _exit(0);
         }
         close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(
-            std::uniform_int_distribution<int>(2'000, 160'000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(2'000, 160'000)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

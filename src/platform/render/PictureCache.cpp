@@ -78,6 +78,9 @@ void PictureCache::loadSource(const std::string& name, Source& s) {
             s.natural = {declared->first, declared->second};
             return;
         }
+        // Every picture of the game declares its size; one that does not is not
+        // handed to the rasteriser, which leaks on text it cannot parse.
+        return fail(name, s, "cannot be read: it declares no size (width and height, or viewBox)");
     }
     SDL_RWops* rw = readerOf(s.bytes);
     if (rw == nullptr) return fail(name, s, std::string("cannot be read: ") + SDL_GetError());
