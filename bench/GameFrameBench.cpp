@@ -7,10 +7,12 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
 #include "platform/render/OffscreenTarget.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/World.h"
@@ -120,11 +122,17 @@ BENCHMARK(BM_BusiestScreenTileTurning)->Unit(benchmark::kMillisecond);
 // The frame a tap from the ball board's distant view to the board itself takes,
 // and back, in turn: the new screen made from its template, its first frame of
 // logic, and the wall's part of the screen drawn again (the bars stay).
+// Argument budget:1 is the game's texture budget, which holds both screens;
+// budget:0 a budget of nothing, so every change reads the screen's pictures
+// back from the picture cache on disk (what a screen not seen for a while costs).
 void BM_ScreenChange(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);
     Game game(scratchStore());
     fw::OffscreenTarget target(kWidth, kHeight);
     fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
+    const auto cache = std::filesystem::temp_directory_path() / "fw_frame_bench_pictures";
+    renderer.pictures().keepRastersIn(cache);
+    if (state.range(0) == 0) renderer.pictures().setTextureBudget(0);
     auto* wall = game.session.world().findWithTag("PanelWall3");
     auto* panel = wall ? wall->getComponent<fw::PanelWall>() : nullptr;
     if (panel == nullptr) {
@@ -145,13 +153,18 @@ void BM_ScreenChange(benchmark::State& state) {
         show(board ? kBusiestScreen : 330);
     }
 }
-BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenChange)->ArgName("budget")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenCopy(benchmark::State& state) {
     fw::RenderServices services(fw::RenderServices::Mode::Headless);
     fw::OffscreenTarget target(kWidth, kHeight);
-    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_ARGB8888,
+    // Filled, opaque and copied without blending: a texture never filled, in the
+    // default blend mode, would be skipped pixel by pixel and flatter the game.
+    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), fw::OffscreenTarget::pixelFormat(),
                                              SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0xff5b3a29u);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     for (auto _ : state) {
         SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
         SDL_RenderFlush(target.renderer());

@@ -59,6 +59,7 @@ void BM_FullScreenTextureCopy(benchmark::State& state) {
                                              SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
     std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0xff5b3a29u);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     for (auto _ : state) {
         SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
         SDL_RenderFlush(target.renderer());

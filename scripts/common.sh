@@ -5,7 +5,8 @@ FW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 FW_PACKAGES=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev libcurl4-openssl-dev
+  libsqlite3-dev sqlite3 nlohmann-json3-dev libfontconfig-dev libcurl4-openssl-dev libzstd-dev
+  libssl-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
 )

@@ -1,9 +1,9 @@
-// The baseline for the game's cold start and memory: a bare SDL program that
-// makes an off-screen software renderer of the same size, opens the same
-// fonts, and draws one frame of text. No scene, no store, no templates.
+// The baseline for the game's cold start and memory: a bare SDL2 + SDL2_ttf
+// program that makes an off-screen software renderer of the same size, opens
+// the two fonts the title uses, and draws one frame of text. Nothing else: no
+// image library, no scene, no store, no templates.
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
@@ -12,25 +12,27 @@
 int main(int argc, char** argv) {
     const int w = argc > 2 ? std::atoi(argv[1]) : 1080;
     const int h = argc > 2 ? std::atoi(argv[2]) : 1920;
-    if (TTF_Init() != 0 || IMG_Init(IMG_INIT_PNG) == 0) return 1;
+    if (TTF_Init() != 0) return 1;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer == nullptr) return 1;
     const char* fonts[] = {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-                           "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf",
-                           "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
-    TTF_Font* opened[3] = {};
-    for (int i = 0; i < 3; ++i) opened[i] = TTF_OpenFont(fonts[i], 48);
+                           "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"};
+    TTF_Font* opened[2] = {};
+    for (int i = 0; i < 2; ++i) opened[i] = TTF_OpenFont(fonts[i], 48);
     SDL_SetRenderDrawColor(renderer, 40, 30, 25, 255);
     SDL_RenderClear(renderer);
-    if (opened[0] != nullptr) {
+    int y = 100;
+    for (TTF_Font* font : opened) {
+        if (font == nullptr) continue;
         SDL_Surface* text =
-            TTF_RenderUTF8_Blended(opened[0], "Four Walls", SDL_Color{255, 255, 255, 255});
+            TTF_RenderUTF8_Blended(font, "Four Walls", SDL_Color{255, 255, 255, 255});
         SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, text);
-        SDL_Rect dst{100, 100, text->w, text->h};
+        SDL_Rect dst{100, y, text->w, text->h};
         SDL_RenderCopy(renderer, tex, nullptr, &dst);
         SDL_DestroyTexture(tex);
         SDL_FreeSurface(text);
+        y += 100;
     }
     SDL_RenderPresent(renderer);
     for (TTF_Font* f : opened) {
@@ -38,7 +40,6 @@ int main(int argc, char** argv) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    IMG_Quit();
     TTF_Quit();
     std::puts("drawn");
     return 0;

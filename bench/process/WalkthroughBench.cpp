@@ -1,5 +1,7 @@
 // The headless walkthrough: wall-clock time against the game time it covers
-// (how much faster than real time a script plays), and its peak memory.
+// (how much faster than real time a script plays), and its peak memory with a
+// frame drawn after every line (as a player would see each step) beside the
+// bare SDL2 + SDL2_ttf program's.
 //
 //   bench_Walkthrough [runs]     (run from the build directory)
 
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,32 @@ struct Run {
     double gameSeconds = 0;
     long peakKiB = 0;
 };
+
+// The script with a `draw` after each of its lines.
+std::string drawnAfterEveryLine(const std::filesystem::path& script) {
+    const auto out = std::filesystem::temp_directory_path() / "fw_walkthrough_drawn.fws";
+    std::ifstream in(script);
+    std::ofstream o(out);
+    for (std::string line; std::getline(in, line);) {
+        o << line << '\n';
+        const auto first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && line[first] != '#') o << "draw\n";
+    }
+    return out.string();
+}
+
+long barePeakKiB(const std::string& bare) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        execl(bare.c_str(), bare.c_str(), "1080", "1920", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return usage.ru_maxrss;
+}
 
 Run runOnce(const std::string& game, const std::string& script) {
     const auto store =
@@ -85,11 +114,22 @@ int main(int argc, char** argv) {
         return all[all.size() / 2];
     };
     const Run m = medianOf(script.string());
+    const Run drawn = medianOf(drawnAfterEveryLine(script));
     const Run base = medianOf(idle.string());
+    std::vector<long> bares;
+    for (int i = 0; i < runs; ++i)
+        bares.push_back(barePeakKiB((here / "bench_BareSdlFrame").string()));
+    std::sort(bares.begin(), bares.end());
+    const long bare = bares[bares.size() / 2];
     std::printf("walkthrough (median of %d): %.2f s wall clock for %.1f s of game time\n", runs,
                 m.wallSeconds, m.gameSeconds);
     std::printf("faster than real time: %.0fx (target >= 100x)\n", m.gameSeconds / m.wallSeconds);
-    std::printf("peak memory %ld KiB; start-up alone %ld KiB (%.2fx)\n", m.peakKiB, base.peakKiB,
-                static_cast<double>(m.peakKiB) / static_cast<double>(base.peakKiB));
+    std::printf("drawn after every line: %.2f s wall clock\n", drawn.wallSeconds);
+    std::printf(
+        "peak memory drawn after every line %ld KiB; bare SDL2 + SDL2_ttf frame %ld KiB "
+        "(%.2fx, target <= 2x)\n",
+        drawn.peakKiB, bare, static_cast<double>(drawn.peakKiB) / static_cast<double>(bare));
+    std::printf("peak memory never drawn %ld KiB; start-up alone %ld KiB\n", m.peakKiB,
+                base.peakKiB);
     return 0;
 }

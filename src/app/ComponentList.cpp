@@ -38,6 +38,10 @@ void registerAllComponents() {
     registerRoomComponents(r);
     registerScreensComponents(r);
     registerUiComponents(r);
+    registerAdsComponents(r);
+    registerLinksComponents(r);
+    registerDebugComponents(r);
+    registerHowToPlayComponents(r);
     registerReliabilityComponents(r);
 }
 

@@ -10,5 +10,9 @@ void registerAllComponents();
 void registerRoomComponents(ComponentRegistry& r);         // src/room
 void registerScreensComponents(ComponentRegistry& r);      // src/screens
 void registerUiComponents(ComponentRegistry& r);           // src/ui
-void registerReliabilityComponents(ComponentRegistry& r);  // the save notice
+void registerAdsComponents(ComponentRegistry& r);          // src/ads, the video offers
+void registerLinksComponents(ComponentRegistry& r);        // src/ads: the outside links
+void registerDebugComponents(ComponentRegistry& r);        // src/state: the debug tools
+void registerHowToPlayComponents(ComponentRegistry& r);    // src/ui: how to play
+void registerReliabilityComponents(ComponentRegistry& r);  // src/ui: the save notice
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
+#include "platform/render/RuntimePictures.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "platform/text/TextPackage.h"
@@ -87,6 +88,7 @@ void GameSession::shutdown() {
     ApplicationController::resetStaticState();
     TextPackage::reset();
     LocalizationData::resetForTests();
+    RuntimePictures::clear();
 }
 
 void GameSession::restart() {

@@ -9,6 +9,8 @@
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/device/Platform.h"
 #include "platform/device/SdlWebOpener.h"
+#include "platform/device/StoreReview.h"
+#include "platform/net/CurlPictureDownloader.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
@@ -34,6 +36,8 @@ int runWindow(const GameOptions& given) {
         return 1;
     }
     installSdlWebOpener();
+    StoreReview::install(std::make_unique<NoStoreReview>());
+    PictureDownloader::install(std::make_unique<CurlPictureDownloader>());
     AudioDevice::setSoundDirectory(given.assetsDir / "sounds");
     AudioDevice::install(SdlAudioDevice::openOrSilent());
 
@@ -77,7 +81,8 @@ int runWindow(const GameOptions& given) {
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
     }
     Platform::device().applyMultiTouch = nullptr;
-    AudioDevice::install(nullptr);  // close the mixer before the libraries go
+    PictureDownloader::install(nullptr);  // a download still running is cancelled
+    AudioDevice::install(nullptr);        // close the mixer before the libraries go
     return 0;
 }
 

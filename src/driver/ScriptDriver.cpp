@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "driver/AdsLines.h"
 #include "driver/AudioSubjects.h"
+#include "driver/LinksLines.h"
 #include "driver/MonkeyLines.h"
 #include "driver/RoomLines.h"
 #include "driver/ScriptNumbers.h"
@@ -142,6 +144,8 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installAdsLines(*this);
+    installLinksLines(*this);
     installMonkeyLines(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "room/ClearButtonObj.h"
 
+#include "ads/ReviewManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/scene/World.h"
@@ -49,10 +50,8 @@ void ClearButtonObj::onDisable() {
 }
 
 void ClearButtonObj::requestReview() {
-    Component* reviews = LiveComponent::find(world(), "ReviewManager");
-    if (reviews == nullptr || !LiveComponent::call(*reviews, "RequestReview")) {
-        Log::write("review: no ReviewManager; review request skipped");
-    }
+    // A scene without a review manager is told so in the log, and nothing happens.
+    if (ReviewManager* reviews = ReviewManager::Instance(world())) reviews->RequestReview();
 }
 
 void ClearButtonObj::showInterstitial() {

@@ -124,20 +124,9 @@ void ApplicationController::DataLoadProc() {
     DigitString::read(Key::HintInfo, hintInfo, DigitString::kOnOff);
     DigitString::read(Key::ItemInfo, itemInfo, DigitString::kItemStates);
     for (int s = 0; s < C::SLOT_COUNT; ++s) {
-        itemTBL[s] = C::EMPTY_SLOT;
-        if (prefs.hasKey(Key::Item[s])) {
-            itemTBL[s] = sanitizeSlotItem(Key::Item[s], prefs.getInt(Key::Item[s], C::EMPTY_SLOT));
-        }
+        itemTBL[s] = readSlotItem(Key::Item[s]);
     }
-    itemCoinCount = readStoredInt(Key::ItemCoinCount, 0, C::COIN_COUNT, 0);
-    tenbinCoinCount = readStoredInt(Key::TenbinCoinCount, 0, C::COIN_COUNT, 0);
-    if (itemCoinCount + tenbinCoinCount > C::COIN_COUNT) {
-        // There are only so many coins: one of the two counts lies, and neither says which.
-        complainOnce(Key::ItemCoinCount, "and TenbinCoinCount add up to " +
-                                             std::to_string(itemCoinCount + tenbinCoinCount) +
-                                             " coins; both read as 0");
-        itemCoinCount = tenbinCoinCount = 0;
-    }
+    readStoredCoinCounts(Key::ItemCoinCount, Key::TenbinCoinCount, itemCoinCount, tenbinCoinCount);
     panelWallNo = readStoredInt(Key::PanelWallNo, 1, 4, 1);
     SetLanguage();
 }

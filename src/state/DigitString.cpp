@@ -53,4 +53,10 @@ int sanitizeSlotItem(const char* key, int stored) {
     return Const::EMPTY_SLOT;
 }
 
+int readSlotItem(const char* key) {
+    auto& prefs = Platform::prefs();
+    if (!prefs.hasKey(key)) return Const::EMPTY_SLOT;
+    return sanitizeSlotItem(key, prefs.getInt(key, Const::EMPTY_SLOT));
+}
+
 }  // namespace fw

@@ -35,5 +35,8 @@ public:
 
 // The item id of a stored bar slot; anything but 99 or a known item id reads as 99.
 int sanitizeSlotItem(const char* key, int stored);
+// A bar slot as stored under key: 99 when absent, else sanitizeSlotItem.
+// A load and the debug restore both read slots through it.
+int readSlotItem(const char* key);
 
 }  // namespace fw

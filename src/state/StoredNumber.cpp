@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/store/PreferenceStore.h"
+#include "state/Const.h"
 
 namespace fw {
 
@@ -33,6 +34,15 @@ float readStoredFloat(const char* key, float lo, float hi, float fallback) {
     complainOnce(key, "= " + std::to_string(stored) + " is outside " + std::to_string(lo) + ".." +
                           std::to_string(hi) + "; reads as the default");
     return fallback;
+}
+
+void readStoredCoinCounts(const char* barKey, const char* balanceKey, int& bar, int& balance) {
+    bar = readStoredInt(barKey, 0, Const::COIN_COUNT, 0);
+    balance = readStoredInt(balanceKey, 0, Const::COIN_COUNT, 0);
+    if (bar + balance <= Const::COIN_COUNT) return;
+    complainOnce(barKey, std::string("and ") + balanceKey + " add up to " +
+                             std::to_string(bar + balance) + " coins; both read as 0");
+    bar = balance = 0;
 }
 
 }  // namespace fw

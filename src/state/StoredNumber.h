@@ -12,6 +12,9 @@ namespace fw {
 int readStoredInt(const char* key, int lo, int hi, int fallback);
 // The same for floats; NaN is out of every range.
 float readStoredFloat(const char* key, float lo, float hi, float fallback);
+// The coins in the bar and on the balance: each 0 to 3, both 0 when their sum
+// is more coins than the room holds (one of them lies, and neither says which).
+void readStoredCoinCounts(const char* barKey, const char* balanceKey, int& bar, int& balance);
 // One log line for this key and complaint, the first time only.
 void complainOnce(const char* key, const std::string& what);
 

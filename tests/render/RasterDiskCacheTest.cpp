@@ -84,20 +84,34 @@ TEST(RasterDiskCache, TexturesAreReadBandByBand) {
 }
 
 TEST(RasterDiskCache, DamagedEntryIsLoggedRemovedAndMissed) {
-    test::ScratchDirectory dir;
-    const auto svg = bytes("<svg/>");
-    RasterDiskCache cache(dir.path(), 1 << 20);
-    SDL_Surface* drawn = gradient(16, 16);
-    cache.save(svg, drawn, {0, 0, 16, 16});
-    SDL_FreeSurface(drawn);
-    const auto file = cache.fileFor(svg, 16, 16);
-    std::filesystem::resize_file(file, 100);  // cut short, as by a full disk
-    Log::setEcho(false);
-    Log::clear();
-    EXPECT_EQ(cache.load(svg, 16, 16), nullptr);
-    Log::setEcho(true);
-    EXPECT_TRUE(Log::contains("is damaged"));
-    EXPECT_FALSE(std::filesystem::exists(file));
+    // Cut short (a full disk), compressed bytes overwritten, a length that lies.
+    enum class Damage { CutShort, Overwritten, WrongLength };
+    for (Damage damage : {Damage::CutShort, Damage::Overwritten, Damage::WrongLength}) {
+        test::ScratchDirectory dir;
+        const auto svg = bytes("<svg/>");
+        RasterDiskCache cache(dir.path(), 1 << 20);
+        SDL_Surface* drawn = gradient(64, 64);
+        cache.save(svg, drawn, {0, 0, 16, 16});
+        SDL_FreeSurface(drawn);
+        const auto file = cache.fileFor(svg, 64, 64);
+        const auto size = std::filesystem::file_size(file);
+        if (damage == Damage::CutShort) {
+            std::filesystem::resize_file(file, size - 10);
+        } else {
+            std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(damage == Damage::Overwritten ? static_cast<std::streamoff>(size / 2) : 28);
+            const char junk[4] = {'\x5a', '\x5a', '\x5a', '\x5a'};
+            f.write(junk, 4);
+        }
+        Log::setEcho(false);
+        Log::clear();
+        SDL_Surface* loaded = cache.load(svg, 64, 64);
+        Log::setEcho(true);
+        EXPECT_EQ(loaded, nullptr) << static_cast<int>(damage);
+        if (loaded != nullptr) SDL_FreeSurface(loaded);
+        EXPECT_TRUE(Log::contains("is damaged")) << static_cast<int>(damage);
+        EXPECT_FALSE(std::filesystem::exists(file)) << static_cast<int>(damage);
+    }
 }
 
 // A cache that cannot be written says so once and keeps serving what it has.
@@ -136,7 +150,10 @@ TEST(RasterDiskCache, OldestEntriesGoPastTheBudget) {
         const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
         std::filesystem::last_write_time(cache.fileFor(bytes("<svg id='0'/>"), 32, 32), old);
     }
-    RasterDiskCache trimmed(dir.path(), 3 * (4096 + 28));
+    // Entries are compressed: the budget holds three of them, whatever their size.
+    const auto each = std::filesystem::file_size(
+        RasterDiskCache(dir.path(), 1 << 20).fileFor(bytes("<svg id='3'/>"), 32, 32));
+    RasterDiskCache trimmed(dir.path(), 3 * each);
     EXPECT_FALSE(std::filesystem::exists(trimmed.fileFor(bytes("<svg id='0'/>"), 32, 32)));
     EXPECT_TRUE(std::filesystem::exists(trimmed.fileFor(bytes("<svg id='3'/>"), 32, 32)));
     SDL_FreeSurface(drawn);

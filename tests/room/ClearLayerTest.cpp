@@ -26,7 +26,7 @@ protected:
         mark();
         return buttons;
     }
-    static constexpr const char* kNoReview = "review: no ReviewManager; review request skipped";
+    static constexpr const char* kNoReview = "ReviewManager is nothing";
     static constexpr const char* kNoAd = "ads: no AdController; interstitial skipped";
 };
 

@@ -9,9 +9,9 @@ namespace fw {
 
 void installSdlWebOpener() {
     Platform::device().openUrl = [](const std::string& url) {
-        // Only web addresses leave the game; anything else is refused.
-        if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
-            Log::write("web: refused to open \"" + url + "\" (not a web address)");
+        // Only secure web addresses leave the game; anything else is refused.
+        if (url.rfind("https://", 0) != 0) {
+            Log::write("web: refused to open \"" + url + "\" (not an https:// address)");
             return;
         }
         if (SDL_OpenURL(url.c_str()) != 0)

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr std::size_t kMaxPieces = 48;
+constexpr float kLargeStretchPixels = 512.0f * 512.0f;
+constexpr int kStretchBandRows = 16;
 
 // The pixels between r's edges, the left and top edge rounded by `low`, the
 // right and bottom edge by `high`.
@@ -56,11 +58,75 @@ void copyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& at,
     SDL_RenderCopyF(renderer, texture, &from, &to);
 }
 
+// Source pixels [lo, hi) of one axis split into the part whose drawn image lies
+// within [0, limit) and the parts before and after it.
+struct AxisSplit {
+    int cuts[4];
+};
+
+AxisSplit splitAxis(float at, float size, int pixels, int limit) {
+    const float scale = size / static_cast<float>(pixels);
+    const auto toSource = [&](float v) { return (v - at) / scale; };
+    int first = static_cast<int>(std::ceil(toSource(0.0f) - 1e-4f));
+    int last = static_cast<int>(std::floor(toSource(static_cast<float>(limit)) + 1e-4f));
+    first = std::clamp(first, 0, pixels);
+    last = std::clamp(last, first, pixels);
+    return {{0, first, last, pixels}};
+}
+
+// A stretched picture that reaches past the target's edges makes SDL's software
+// renderer scale it whole into a temporary picture of the drawn size (11 MiB for
+// a full-height background) before clipping. Drawn as the part that lies within
+// the target plus the thin source rows and columns at its edges, each piece is
+// scaled in place. False when the picture lies within the target anyway.
+//
+// A blended picture is scaled through a temporary picture of the drawn size
+// even within the target; a large one is drawn in bands of a few source rows,
+// so that temporary stays small.
+bool copyStretchedWithinTarget(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect,
+                               int w, int h, int targetW, int targetH, bool blended) {
+    if (targetW <= 0 || targetH <= 0 || w <= 0 || h <= 0) return false;
+    const bool inside = rect.x >= 0.0f && rect.y >= 0.0f &&
+                        rect.x + rect.w <= static_cast<float>(targetW) &&
+                        rect.y + rect.h <= static_cast<float>(targetH);
+    const bool large = rect.w * rect.h > kLargeStretchPixels;
+    if (inside && !(blended && large)) return false;
+    const int bandRows = blended && large ? kStretchBandRows : h;
+    const AxisSplit xs = splitAxis(rect.x, rect.w, w, targetW);
+    const AxisSplit ys = splitAxis(rect.y, rect.h, h, targetH);
+    const float sx = rect.w / static_cast<float>(w);
+    const float sy = rect.h / static_cast<float>(h);
+    for (int row = 0; row < 3; ++row) {
+        const int y0 = ys.cuts[row];
+        const int y1 = ys.cuts[row + 1];
+        if (y1 <= y0) continue;
+        const float top = rect.y + static_cast<float>(y0) * sy;
+        const float height = static_cast<float>(y1 - y0) * sy;
+        if (top >= static_cast<float>(targetH) || top + height <= 0.0f) continue;
+        for (int col = 0; col < 3; ++col) {
+            const int x0 = xs.cuts[col];
+            const int x1 = xs.cuts[col + 1];
+            if (x1 <= x0) continue;
+            const float left = rect.x + static_cast<float>(x0) * sx;
+            const float width = static_cast<float>(x1 - x0) * sx;
+            if (left >= static_cast<float>(targetW) || left + width <= 0.0f) continue;
+            for (int b = y0; b < y1; b += bandRows) {
+                const int rows = std::min(bandRows, y1 - b);
+                const SDL_Rect from{x0, b, x1 - x0, rows};
+                const SDL_FRect to{left, rect.y + static_cast<float>(b) * sy, width,
+                                   static_cast<float>(rows) * sy};
+                SDL_RenderCopyF(renderer, texture, &from, &to);
+            }
+        }
+    }
+    return true;
+}
+
 // solid: the texture's opaque middle when it is drawn upright, unfaded and
 // unmirrored (w == 0 otherwise); oneToOne: drawn pixel for pixel, w x h.
 void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst, Color32 tint,
                  float rotation, SDL_RendererFlip flip, const SDL_Rect& solid, bool oneToOne, int w,
-                 int h) {
+                 int h, int targetW, int targetH) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     const SDL_FRect rect = rotation == 0.0f ? snapped(dst) : unsnapped(dst);
@@ -81,6 +147,9 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& 
     }
     const bool opaque = solid.x == 0 && solid.y == 0 && solid.w == w && solid.h == h;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (rotation == 0.0f && flip == SDL_FLIP_NONE &&
+        copyStretchedWithinTarget(renderer, texture, rect, w, h, targetW, targetH, !opaque))
+        return;
     // SDL turns clockwise on a y-down screen; the canvas counts counter-clockwise.
     SDL_RenderCopyExF(renderer, texture, nullptr, &rect, -rotation, nullptr, flip);
 }
@@ -196,6 +265,9 @@ void DrawList::texture(SDL_Texture* texture, const PixelRect& rect, Color32 tint
         if (op.oneToOne && op.solid.w > 0) {
             op.cover = {static_cast<int>(at.x) + op.solid.x, static_cast<int>(at.y) + op.solid.y,
                         op.solid.w, op.solid.h};
+        } else if (op.solid.w == op.textureW && op.solid.h == op.textureH && op.solid.w > 0) {
+            // A wholly opaque picture drawn stretched still hides what lies beneath.
+            op.cover = edgesSnapped(rect);
         }
     }
     add(op);
@@ -292,7 +364,7 @@ bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
             fillRect(renderer, op.rect, op.color, op.rotation);
         } else {
             drawTexture(renderer, op.texture, op.rect, op.color, op.rotation, op.flip, op.solid,
-                        op.oneToOne, op.textureW, op.textureH);
+                        op.oneToOne, op.textureW, op.textureH, w, h);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -30,6 +30,8 @@ public:
     bool execute(SDL_Renderer* renderer, int w, int h);
     // The next execute draws whatever it holds (the target lost its pixels).
     void invalidate() { lastValid_ = false; }
+    // Forgets what this frame has collected so far (the frame is collected again).
+    void discardCollected() { ops_.clear(); }
     // Whether the target keeps its pixels from one execute to the next (an
     // off-screen picture does; a window's swapped buffers do not). Then only
     // the part of the screen where entries changed is drawn again.

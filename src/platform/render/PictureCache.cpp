@@ -1,4 +1,5 @@
 #include "platform/render/PictureCache.h"
+#include "platform/render/RuntimePictures.h"
 #include "platform/render/SolidArea.h"
 #include "platform/render/SvgSize.h"
 #include "platform/render/TextureFormat.h"
@@ -6,12 +7,14 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -19,13 +22,13 @@ namespace fw {
 
 namespace {
 
-constexpr std::size_t kTextureBudget = 256u << 20;
 constexpr std::size_t kDiskBudget = 192u << 20;
 constexpr long kDiskMinPixels = 64L * 64L;
 constexpr std::uint64_t kKeepFrames = 300;
 // A picture whose size changed this many frames running is animating.
 constexpr int kAnimatingStreak = 2;
 constexpr const char* kEngineSvgPrefix = "@svg:";
+constexpr unsigned kMaxRasterThreads = 8;
 
 bool hasSvgExtension(const std::string& name) {
     const std::string ext = std::filesystem::path(name).extension().string();
@@ -47,7 +50,9 @@ bool looksLikeSvg(const std::vector<unsigned char>& bytes) {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir)
-    : renderer_(renderer), artDir_(std::move(artDir)), textures_(kTextureBudget, kKeepFrames) {}
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      textures_(PictureCache::kTextureBudget, kKeepFrames) {}
 
 void PictureCache::fail(const std::string& name, Source& s, const std::string& why) {
     s.broken = true;
@@ -62,6 +67,12 @@ void PictureCache::loadSource(const std::string& name, Source& s) {
             std::string_view(name).substr(std::string_view(kEngineSvgPrefix).size());
         s.bytes.assign(svg.begin(), svg.end());
         s.svg = true;
+    } else if (RuntimePictures::isRuntimeName(name)) {
+        const RuntimePicture* picture = RuntimePictures::find(name);
+        if (picture == nullptr) return fail(name, s, "is no longer kept");
+        s.runtime = true;
+        s.natural = {picture->width, picture->height};
+        return;
     } else {
         std::ifstream in(artDir_ / name, std::ios::binary);
         if (!in) return fail(name, s, "is missing (looked in " + artDir_.string() + ")");
@@ -108,6 +119,7 @@ std::optional<PictureCache::Size> PictureCache::naturalSize(const std::string& n
 }
 
 std::string PictureCache::resourceFile(const std::string& resource) {
+    if (RuntimePictures::isRuntimeName(resource)) return resource;
     auto it = resourceFiles_.find(resource);
     if (it != resourceFiles_.end()) return it->second;
     std::string found;
@@ -229,10 +241,31 @@ SDL_Texture* PictureCache::textureFromSvg(const std::string& svg, int w, int h) 
 SDL_Texture* PictureCache::rasterTexture(const std::string& name, Source& s) {
     const Key key{name, 0, 0};
     if (auto* e = textures_.find(key)) return e->texture;
+    if (s.runtime) return runtimeTexture(key, s);
     SDL_RWops* rw = readerOf(s.bytes);
     SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
     if (surface == nullptr) {
         fail(name, s, std::string("cannot be decoded: ") + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* t = upload(key, s, surface);
+    SDL_FreeSurface(surface);
+    return t;
+}
+
+SDL_Texture* PictureCache::runtimeTexture(const Key& key, Source& s) {
+    const RuntimePicture* picture = RuntimePictures::find(key.name);
+    if (picture == nullptr || picture->width > kMaxSide || picture->height > kMaxSide ||
+        picture->rgba.size() != static_cast<std::size_t>(picture->width) * picture->height * 4) {
+        fail(key.name, s, "has no pixels to show");
+        return nullptr;
+    }
+    // The surface only borrows the pixels for the upload.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture->rgba.data()), picture->width, picture->height, 32,
+        picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        fail(key.name, s, std::string("cannot become a surface: ") + SDL_GetError());
         return nullptr;
     }
     SDL_Texture* t = upload(key, s, surface);
@@ -255,6 +288,13 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     }
     SDL_Rect solid{};
     if (SDL_Texture* kept = keptTexture(s, w, h, solid)) return keep(key, kept, w, h, solid);
+    if (deferRasterising_) {
+        const bool noted = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+            return p.keyName == keyName && p.w == w && p.h == h;
+        });
+        if (!noted) pending_.push_back({keyName, &s, w, h});
+        return nullptr;
+    }
     SDL_Surface* surface = rasterised(s, w, h, solid);
     if (surface == nullptr) {
         fail(keyName, s, std::string("cannot be rasterised: ") + IMG_GetError());
@@ -359,6 +399,55 @@ SDL_Texture* PictureCache::keep(const Key& key, SDL_Texture* t, int w, int h, SD
     auto& entry = textures_.insert(key, t, w, h, solid);
     SDL_SetTextureUserData(t, &entry.extra);
     return t;
+}
+
+void PictureCache::rasterisePending() {
+    if (pending_.empty()) return;
+    struct Done {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect solid{};
+        bool fromDisk = false;
+    };
+    std::vector<Done> done(pending_.size());
+    // Pictures kept on disk but not readable straight into a texture come from there.
+    const bool worthDisk = disk_ != nullptr;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const Pending& p = pending_[i];
+        if (worthDisk && static_cast<long>(p.w) * p.h >= kDiskMinPixels) {
+            done[i].surface = disk_->load(p.source->bytes, p.w, p.h, &done[i].solid);
+            done[i].fromDisk = done[i].surface != nullptr;
+        }
+    }
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < pending_.size();) {
+            if (done[i].surface != nullptr) continue;
+            const Pending& p = pending_[i];
+            done[i].surface = rasteriseSvg(*p.source, p.w, p.h);
+            if (done[i].surface != nullptr) done[i].solid = largestSolidArea(done[i].surface);
+        }
+    };
+    const std::size_t workers = std::min<std::size_t>(
+        pending_.size(),
+        std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())));
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    // Back on this thread: textures, the disk cache and the log are not shared.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Pending& p = pending_[i];
+        SDL_Surface* surface = done[i].surface;
+        if (surface == nullptr) {
+            fail(p.keyName, *p.source, std::string("cannot be rasterised: ") + IMG_GetError());
+            continue;
+        }
+        if (!done[i].fromDisk && worthDisk && static_cast<long>(p.w) * p.h >= kDiskMinPixels)
+            disk_->save(p.source->bytes, surface, done[i].solid);
+        upload(Key{p.keyName, p.w, p.h}, *p.source, surface, done[i].solid);
+        SDL_FreeSurface(surface);
+    }
+    pending_.clear();
 }
 
 void PictureCache::endFrame() {

@@ -5,7 +5,8 @@
 // drawn at, so art stays sharp on every screen. While a picture's drawn size
 // changes every frame (an animation) an existing rasterisation stands in, and
 // the exact one is made once the size settles. File bytes are kept too. A
-// missing or broken picture is logged once and draws nothing.
+// missing or broken picture is logged once and draws nothing. Names kept by
+// RuntimePictures (a downloaded banner) are drawn from their pixels.
 
 #include <SDL2/SDL.h>
 
@@ -60,10 +61,27 @@ public:
     // Keeps large rasterised pictures in `dir` between runs.
     void keepRastersIn(const std::filesystem::path& dir);
 
+    // While deferring, an SVG that must be rasterised (in neither memory nor the
+    // disk cache) is noted and drawn as nothing; rasterisePending() then
+    // rasterises every noted one at once on worker threads, so a frame that
+    // needs many new pictures (the first, a new screen) waits for the slowest
+    // one instead of their sum.
+    void setDeferRasterising(bool on) { deferRasterising_ = on; }
+    bool hasPending() const { return !pending_.empty(); }
+    void rasterisePending();
+
     void endFrame();
     // Drops every texture (the renderer is going away); file bytes stay.
     void releaseTextures();
     std::size_t textureCount() const { return textures_.size(); }
+    std::size_t textureBytes() const { return textures_.bytes(); }
+    std::size_t textureBytesOfLastFrame() const { return textures_.bytesOfLastFrame(); }
+    // Pictures not drawn in the current frame go, least recently drawn first,
+    // once the textures pass this many bytes.
+    // About three room screens at the default size, so going back and forth
+    // between a view and its close-up never reads either again.
+    static constexpr std::size_t kTextureBudget = 16u << 20;
+    void setTextureBudget(std::size_t bytes) { textures_.setBudget(bytes); }
 
     static constexpr int kMaxSide = 4096;
 
@@ -80,6 +98,7 @@ private:
         std::vector<unsigned char> bytes;
         bool svg = false;
         bool broken = false;
+        bool runtime = false;  // pixels kept by RuntimePictures, not a file
         Size natural;
         // Sizes drawn in the last frame and in this one, to tell an animation
         // (a new size frame after frame) from pictures shown at several sizes.
@@ -94,6 +113,7 @@ private:
     void loadSource(const std::string& name, Source& s);
     bool noteSize(Source& s, Size size);  // true while the size keeps changing
     SDL_Texture* rasterTexture(const std::string& name, Source& s);
+    SDL_Texture* runtimeTexture(const Key& key, Source& s);
     SDL_Texture* svgTexture(const std::string& keyName, Source& s, int w, int h);
     SDL_Texture* standIn(const std::string& keyName, Size wanted);
     SDL_Surface* rasteriseSvg(const Source& s, int w, int h);
@@ -108,8 +128,17 @@ private:
     SDL_Texture* keep(const Key& key, SDL_Texture* t, int w, int h, SDL_Rect solid);
     void fail(const std::string& name, Source& s, const std::string& why);
 
+    struct Pending {
+        std::string keyName;
+        Source* source = nullptr;
+        int w = 0;
+        int h = 0;
+    };
+
     SDL_Renderer* renderer_;
     std::filesystem::path artDir_;
+    bool deferRasterising_ = false;
+    std::vector<Pending> pending_;
     std::map<std::string, Source> sources_;
     std::map<std::string, std::string> resourceFiles_;
     // Beside each texture: its solid area (the texture's user data points at it).

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <system_error>
+
+#include <zstd.h>
 
 #include "platform/core/Log.h"
 
@@ -14,11 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file: "FWP2", width, height, the solid area (x, y, w, h), then the rows of
-// ARGB8888 pixels, all little-endian.
-constexpr char kMagic[4] = {'F', 'W', 'P', '2'};
-constexpr std::size_t kHeader = 28;
+// A file: "FWP3", width, height, the solid area (x, y, w, h), the byte count of
+// what follows, then the rows of ARGB8888 pixels compressed as one zstd frame;
+// all numbers little-endian. Flat art with gradients shrinks about tenfold and
+// decompresses faster than the raw rows would be read from a disk.
+constexpr char kMagic[4] = {'F', 'W', 'P', '3'};
+constexpr std::size_t kHeader = 32;
 constexpr int kBandRows = 64;
+constexpr int kCompressionLevel = 1;
 constexpr const char* kSuffix = ".px";
 
 std::uint64_t fnv1a(const std::vector<unsigned char>& bytes) {
@@ -39,6 +46,13 @@ std::uint32_t getU32(const char* p) {
     for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
     return v;
 }
+
+struct DStreamDeleter {
+    void operator()(ZSTD_DStream* d) const { ZSTD_freeDStream(d); }
+};
+struct CStreamDeleter {
+    void operator()(ZSTD_CStream* c) const { ZSTD_freeCStream(c); }
+};
 
 }  // namespace
 
@@ -63,43 +77,79 @@ fs::path RasterDiskCache::fileFor(const std::vector<unsigned char>& svg, int w, 
 
 struct RasterDiskCache::Opened {
     fs::path path;
-    std::ifstream in;
+    std::vector<char> packed;  // the compressed rows
 };
 
 bool RasterDiskCache::open(const std::vector<unsigned char>& svg, int w, int h, Opened& file,
                            SDL_Rect* solid) {
     if (!usable_ || w <= 0 || h <= 0) return false;
     file.path = fileFor(svg, w, h);
-    file.in.open(file.path, std::ios::binary);
-    if (!file.in) return false;
-    const std::size_t expected =
-        kHeader + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    std::ifstream in(file.path, std::ios::binary);
+    if (!in) return false;
     std::error_code ec;
     const auto size = fs::file_size(file.path, ec);
     char header[kHeader] = {};
-    const bool fits = !ec && size == expected && file.in.read(header, kHeader) &&
+    const bool fits = !ec && size >= kHeader && in.read(header, kHeader) &&
                       std::equal(kMagic, kMagic + 4, header) &&
                       getU32(header + 4) == static_cast<std::uint32_t>(w) &&
-                      getU32(header + 8) == static_cast<std::uint32_t>(h);
+                      getU32(header + 8) == static_cast<std::uint32_t>(h) &&
+                      getU32(header + 28) == size - kHeader;
     const SDL_Rect area{
         static_cast<int>(getU32(header + 12)), static_cast<int>(getU32(header + 16)),
         static_cast<int>(getU32(header + 20)), static_cast<int>(getU32(header + 24))};
     const bool areaFits = area.x >= 0 && area.y >= 0 && area.w >= 0 && area.h >= 0 &&
                           long{area.x} + area.w <= w && long{area.y} + area.h <= h;
-    if (!fits || !areaFits) {
-        discard(file);
-        return false;
+    if (fits && areaFits) {
+        file.packed.resize(static_cast<std::size_t>(size - kHeader));
+        if (in.read(file.packed.data(), static_cast<std::streamsize>(file.packed.size()))) {
+            if (solid != nullptr) *solid = area;
+            return true;
+        }
     }
-    if (solid != nullptr) *solid = area;
-    return true;
+    in.close();
+    discard(file);
+    return false;
 }
 
 void RasterDiskCache::discard(Opened& file) {
     Log::write("render: cached picture " + file.path.filename().string() +
                " is damaged; it is made afresh");
-    file.in.close();
+    file.packed.clear();
     std::error_code ec;
     fs::remove(file.path, ec);
+}
+
+// Decompresses the rows band by band; `band` is called with each band's first
+// row, its row count and its pixels. False when the data is damaged or short.
+template <class Band>
+static bool unpackRows(const std::vector<char>& packed, int w, int h, Band band) {
+    std::unique_ptr<ZSTD_DStream, DStreamDeleter> stream(ZSTD_createDStream());
+    if (!stream) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    std::vector<char> rows(rowBytes * kBandRows);
+    ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+    std::size_t r = 1;  // 0 once the frame has been read to its end
+    for (int y = 0; y < h; y += kBandRows) {
+        const int count = std::min(kBandRows, h - y);
+        ZSTD_outBuffer out{rows.data(), rowBytes * static_cast<std::size_t>(count), 0};
+        while (out.pos < out.size) {
+            const std::size_t before = in.pos + out.pos;
+            r = ZSTD_decompressStream(stream.get(), &out, &in);
+            if (ZSTD_isError(r)) return false;
+            if (in.pos + out.pos == before) return false;  // no progress: the data ends early
+        }
+        if (!band(y, count, rows.data())) return false;
+    }
+    // The frame's end (and its checksum) may still be unread: finish it.
+    char spare = 0;
+    while (r != 0) {
+        ZSTD_outBuffer out{&spare, 1, 0};
+        const std::size_t before = in.pos;
+        r = ZSTD_decompressStream(stream.get(), &out, &in);
+        if (ZSTD_isError(r) || out.pos != 0) return false;  // damaged, or more pixels than fit
+        if (r != 0 && in.pos == before) return false;
+    }
+    return in.pos == in.size;
 }
 
 SDL_Surface* RasterDiskCache::load(const std::vector<unsigned char>& svg, int w, int h,
@@ -107,12 +157,16 @@ SDL_Surface* RasterDiskCache::load(const std::vector<unsigned char>& svg, int w,
     Opened file;
     if (!open(svg, w, h, file, solid)) return nullptr;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool read = surface != nullptr;
-    for (int y = 0; read && y < h; ++y) {
-        auto* row =
-            static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        read = static_cast<bool>(file.in.read(row, static_cast<std::streamsize>(w) * 4));
-    }
+    const bool read = surface != nullptr &&
+                      unpackRows(file.packed, w, h, [&](int y, int count, const char* pixels) {
+                          for (int i = 0; i < count; ++i) {
+                              std::memcpy(static_cast<char*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y + i) * surface->pitch,
+                                          pixels + static_cast<std::size_t>(i) * w * 4,
+                                          static_cast<std::size_t>(w) * 4);
+                          }
+                          return true;
+                      });
     if (read) {
         std::error_code ec;
         fs::last_write_time(file.path, fs::file_time_type::clock::now(), ec);  // recently used
@@ -131,16 +185,14 @@ SDL_Texture* RasterDiskCache::loadTexture(SDL_Renderer* renderer,
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (texture == nullptr) return nullptr;
-    std::vector<char> band(static_cast<std::size_t>(w) * 4 * kBandRows);
-    for (int y = 0; y < h; y += kBandRows) {
-        const int rows = std::min(kBandRows, h - y);
-        const SDL_Rect part{0, y, w, rows};
-        if (!file.in.read(band.data(), static_cast<std::streamsize>(w) * 4 * rows) ||
-            SDL_UpdateTexture(texture, &part, band.data(), w * 4) != 0) {
-            SDL_DestroyTexture(texture);
-            discard(file);
-            return nullptr;
-        }
+    const bool read = unpackRows(file.packed, w, h, [&](int y, int count, const char* pixels) {
+        const SDL_Rect part{0, y, w, count};
+        return SDL_UpdateTexture(texture, &part, pixels, w * 4) == 0;
+    });
+    if (!read) {
+        SDL_DestroyTexture(texture);
+        discard(file);
+        return nullptr;
     }
     std::error_code ec;
     fs::last_write_time(file.path, fs::file_time_type::clock::now(), ec);
@@ -150,26 +202,59 @@ SDL_Texture* RasterDiskCache::loadTexture(SDL_Renderer* renderer,
 void RasterDiskCache::save(const std::vector<unsigned char>& svg, SDL_Surface* surface,
                            const SDL_Rect& solid) {
     if (!usable_ || !writable_ || surface == nullptr) return;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb == nullptr) return;
-    std::string data(kMagic, 4);
-    putU32(data, static_cast<std::uint32_t>(argb->w));
-    putU32(data, static_cast<std::uint32_t>(argb->h));
-    for (int v : {solid.x, solid.y, solid.w, solid.h})
-        putU32(data, static_cast<std::uint32_t>(std::max(0, v)));
-    data.reserve(kHeader + static_cast<std::size_t>(argb->w) * argb->h * 4);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row =
-            static_cast<const char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
-        data.append(row, static_cast<std::size_t>(argb->w) * 4);
+    const int w = surface->w;
+    const int h = surface->h;
+    std::unique_ptr<ZSTD_CStream, CStreamDeleter> stream(ZSTD_createCStream());
+    // The frame carries a checksum of the pixels, so a damaged entry is found
+    // when read instead of drawn as noise.
+    if (!stream ||
+        ZSTD_isError(
+            ZSTD_CCtx_setParameter(stream.get(), ZSTD_c_compressionLevel, kCompressionLevel)) ||
+        ZSTD_isError(ZSTD_CCtx_setParameter(stream.get(), ZSTD_c_checksumFlag, 1)))
+        return;
+    // Band by band: converted to ARGB8888 and compressed, so a large picture is
+    // never copied whole.
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    std::vector<char> rows(rowBytes * kBandRows);
+    std::string packed;
+    std::vector<char> chunk(ZSTD_CStreamOutSize());
+    const auto drain = [&](ZSTD_inBuffer& in, ZSTD_EndDirective mode) {
+        for (;;) {
+            ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
+            const std::size_t left = ZSTD_compressStream2(stream.get(), &out, &in, mode);
+            if (ZSTD_isError(left)) return false;
+            packed.append(chunk.data(), out.pos);
+            const bool done = mode == ZSTD_e_end ? left == 0 : in.pos == in.size;
+            if (done) return true;
+        }
+    };
+    for (int y = 0; y < h; y += kBandRows) {
+        const int count = std::min(kBandRows, h - y);
+        if (SDL_ConvertPixels(w, count, surface->format->format,
+                              static_cast<const char*>(surface->pixels) +
+                                  static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                              surface->pitch, SDL_PIXELFORMAT_ARGB8888, rows.data(),
+                              static_cast<int>(rowBytes)) != 0)
+            return;
+        ZSTD_inBuffer in{rows.data(), rowBytes * static_cast<std::size_t>(count), 0};
+        if (!drain(in, ZSTD_e_continue)) return;
     }
-    const fs::path file = fileFor(svg, argb->w, argb->h);
-    SDL_FreeSurface(argb);
+    ZSTD_inBuffer none{nullptr, 0, 0};
+    if (!drain(none, ZSTD_e_end)) return;
+
+    std::string header(kMagic, 4);
+    putU32(header, static_cast<std::uint32_t>(w));
+    putU32(header, static_cast<std::uint32_t>(h));
+    for (int v : {solid.x, solid.y, solid.w, solid.h})
+        putU32(header, static_cast<std::uint32_t>(std::max(0, v)));
+    putU32(header, static_cast<std::uint32_t>(packed.size()));
+    const fs::path file = fileFor(svg, w, h);
     // Written aside and renamed, so a reader never meets half a file.
     const fs::path part = file.string() + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        out.write(header.data(), static_cast<std::streamsize>(header.size()));
+        out.write(packed.data(), static_cast<std::streamsize>(packed.size()));
         if (!out) {
             // Once: a full or read-only disk would fail for every picture.
             Log::write("render: cannot keep pictures in " + dir_.string() +

@@ -4,6 +4,8 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <malloc.h>
+
 #include <string>
 
 #include "platform/core/Log.h"
@@ -25,6 +27,12 @@ RenderServices::RenderServices(Mode mode) : mode_(mode) {
     Libraries& libs = libraries();
     if (libs.users++ == 0) {
         libs.ok = true;
+        // Pictures are large, short-lived blocks (a screen is 4 MiB). A fixed
+        // threshold keeps every one of them in its own mapping, so a released
+        // picture goes back to the system at once instead of leaving the heap
+        // as large as the most ever held (glibc otherwise raises the threshold
+        // to the size of each large block freed).
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
         if (TTF_Init() != 0) {
             Log::write(std::string("render: fonts unavailable: ") + TTF_GetError());
             libs.ok = false;

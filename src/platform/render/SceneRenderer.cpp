@@ -25,6 +25,10 @@
 namespace fw {
 
 namespace {
+constexpr int kPlateBandRows = 64;
+}  // namespace
+
+namespace {
 
 // The biggest rectangle of the picture's shape inside r, centred.
 PixelRect letterboxed(const PixelRect& r, PictureCache::Size natural) {
@@ -88,20 +92,31 @@ void SceneRenderer::releaseTextures() {
 bool SceneRenderer::draw(World& world, int screenW, int screenH) {
     screenW_ = static_cast<float>(screenW);
     screenH_ = static_cast<float>(screenH);
-    activeClip_.reset();
-    drawList_->fill({0.0f, 0.0f, screenW_, screenH_}, Color32{0, 0, 0, 255}, 0.0f, std::nullopt);
-    clearWithCameras(world, screenW_, screenH_);
-
-    GameObject& root = world.root();
-    const float scale = CanvasMapping::defaultScale(screenW_);
-    for (std::size_t i = 0; i < root.childCount(); ++i)
-        drawTree(*root.child(i), scale, std::nullopt);
-
-    useClip(std::nullopt);
+    // A frame that needs new pictures is collected twice: the first time notes
+    // them, they are rasterised side by side, and the second time draws them.
+    pictures_->setDeferRasterising(true);
+    collect(world);
+    pictures_->setDeferRasterising(false);
+    if (pictures_->hasPending()) {
+        drawList_->discardCollected();
+        pictures_->rasterisePending();
+        collect(world);
+    }
     const bool drew = drawList_->execute(renderer_, screenW, screenH);
     pictures_->endFrame();
     texts_->endFrame();
     return drew;
+}
+
+void SceneRenderer::collect(World& world) {
+    activeClip_.reset();
+    drawList_->fill({0.0f, 0.0f, screenW_, screenH_}, Color32{0, 0, 0, 255}, 0.0f, std::nullopt);
+    clearWithCameras(world, screenW_, screenH_);
+    GameObject& root = world.root();
+    const float scale = CanvasMapping::defaultScale(screenW_);
+    for (std::size_t i = 0; i < root.childCount(); ++i)
+        drawTree(*root.child(i), scale, std::nullopt);
+    useClip(std::nullopt);
 }
 
 void SceneRenderer::invalidate() {
@@ -186,15 +201,28 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
     if (image.sprite.empty()) {
         // In software a see-through fill blends at several times the cost of
         // an opaque picture laid on with one alpha; upright ones are drawn so.
+        // The plate is laid in bands of a few rows, one small texture for them
+        // all: a full-screen dimmer would otherwise hold a screen's worth of
+        // memory for a single colour.
         if (image.color.a < 255 && image.rotation == 0.0f) {
             const SDL_FRect at = snapped(rect);
-            if (SDL_Texture* plate =
-                    pictures_->colourPlate({image.color.r, image.color.g, image.color.b, 255},
-                                           static_cast<int>(at.w), static_cast<int>(at.h))) {
-                drawList_->texture(plate, rect, Color32{255, 255, 255, image.color.a}, 0.0f,
-                                   SDL_FLIP_NONE, activeClip_);
-                return;
+            const int w = static_cast<int>(at.w);
+            const int h = static_cast<int>(at.h);
+            const SDL_Color opaque{image.color.r, image.color.g, image.color.b, 255};
+            const Color32 alpha{255, 255, 255, image.color.a};
+            bool drawn = w > 0 && h > 0;
+            for (int y = 0; drawn && y < h; y += kPlateBandRows) {
+                const int rows = std::min(kPlateBandRows, h - y);
+                SDL_Texture* plate = pictures_->colourPlate(opaque, w, rows);
+                if (plate == nullptr) {
+                    drawn = y > 0;  // a first band that fails falls back to a fill
+                    break;
+                }
+                const PixelRect band{at.x, at.y + static_cast<float>(y), at.w,
+                                     static_cast<float>(rows)};
+                drawList_->texture(plate, band, alpha, 0.0f, SDL_FLIP_NONE, activeClip_);
             }
+            if (drawn) return;
         }
         drawList_->fill(rect, image.color, image.rotation, activeClip_);
         return;
@@ -202,8 +230,10 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
     const auto natural = pictures_->naturalSize(image.sprite.name);
     if (!natural) return;
     if (image.preserveAspect) rect = letterboxed(rect, *natural);
-    const int w = wholePixels(rect.w);
-    const int h = wholePixels(rect.h);
+    const float resolution =
+        image.resolution > 0.0f && image.resolution < 1.0f ? image.resolution : 1.0f;
+    const int w = std::max(1, wholePixels(rect.w * resolution));
+    const int h = std::max(1, wholePixels(rect.h * resolution));
     Color32 tint = image.color;
     SDL_Texture* texture = nullptr;
     if (tint != Color32{}) {

@@ -54,6 +54,8 @@ public:
 
 private:
     void clearWithCameras(World& world, float screenW, float screenH);
+    // Walks the scene into the draw list: everything a frame draws, not yet drawn.
+    void collect(World& world);
     void drawTree(GameObject& object, float scale, std::optional<PixelRect> clip);
     void useClip(const std::optional<PixelRect>& clip);
     void drawImage(const Image& image, const GameObject& object, const CanvasMapping& map);

@@ -59,6 +59,9 @@ public:
         }
         e = Entry{texture, w, h, frame_, std::move(extra)};
         bytes_ += e.bytes();
+        // Room is made at once, not at the frame's end: a new screen's pictures
+        // then replace the last one's instead of being held beside them.
+        trimToBudget();
         return e;
     }
     // Visits entries in key order from `first` while visit returns true.
@@ -73,17 +76,7 @@ public:
         for (auto it = entries_.begin(); it != entries_.end();) {
             it = frame_ - it->second.lastFrame > keepFrames_ ? erase(it) : std::next(it);
         }
-        while (bytes_ > byteBudget_) {
-            auto oldest = entries_.end();
-            for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-                if (it->second.lastFrame == frame_) continue;
-                if (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame) {
-                    oldest = it;
-                }
-            }
-            if (oldest == entries_.end()) break;
-            erase(oldest);
-        }
+        trimToBudget();
         ++frame_;
     }
     void clear() {
@@ -98,11 +91,38 @@ public:
     }
 
     std::size_t size() const { return entries_.size(); }
+    void setBudget(std::size_t bytes) {
+        byteBudget_ = bytes;
+        trimToBudget();
+    }
+    // The bytes of the entries drawn in the frame that ended last.
+    std::size_t bytesOfLastFrame() const {
+        std::size_t total = 0;
+        for (const auto& [key, e] : entries_) {
+            if (e.lastFrame + 1 == frame_) total += e.bytes();
+        }
+        return total;
+    }
     std::size_t bytes() const { return bytes_; }
     std::uint64_t frame() const { return frame_; }
 
 private:
     using Iterator = typename std::map<Key, Entry>::iterator;
+    // Past the budget the least recently drawn go first; never one drawn this
+    // frame, so a frame that needs more than the budget still gets it all.
+    void trimToBudget() {
+        while (bytes_ > byteBudget_) {
+            auto oldest = entries_.end();
+            for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+                if (it->second.lastFrame == frame_) continue;
+                if (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame) {
+                    oldest = it;
+                }
+            }
+            if (oldest == entries_.end()) break;
+            erase(oldest);
+        }
+    }
     Iterator erase(Iterator it) {
         bytes_ -= it->second.bytes();
         if (it->second.texture != nullptr) {

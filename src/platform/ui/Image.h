@@ -14,12 +14,17 @@ public:
         describeGraphic(t);
         t.field("sprite", &Image::sprite)
             .field("rotation", &Image::rotation)
-            .field("preserveAspect", &Image::preserveAspect);
+            .field("preserveAspect", &Image::preserveAspect)
+            .field("resolution", &Image::resolution);
     }
 
     Sprite sprite;
     float rotation = 0.0f;  // degrees counter-clockwise; turned states reuse one drawing
     bool preserveAspect = false;
+    // The fraction of its drawn size a picture is rasterised at, then stretched.
+    // Soft pictures (gradients, glows) look the same at a quarter of the pixels
+    // and cost a sixteenth of the memory and time; detailed ones keep 1.
+    float resolution = 1.0f;
 };
 
 }  // namespace fw

@@ -1,0 +1,61 @@
+#include "platform/net/CurlPictureDownloader.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "platform/net/HttpsGet.h"
+#include "platform/net/PictureDecoder.h"
+
+namespace fw {
+
+CurlPictureDownloader::CurlPictureDownloader(DownloadLimits limits) : limits_(std::move(limits)) {
+    // Both libraries set themselves up here, on the main thread, not on a worker.
+    initHttps();
+    IMG_Init(IMG_INIT_PNG);
+    // Transfers run without signals; a server that hangs up mid-write must not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+CurlPictureDownloader::~CurlPictureDownloader() {
+    cancel_.store(true);
+    std::lock_guard lock(mutex_);
+    for (Worker& w : workers_) {
+        if (w.thread.joinable()) w.thread.join();
+        w.answer->fulfil(DownloadedPicture::failure(DownloadedPicture::Outcome::Cancelled,
+                                                    "the downloader stopped"));
+    }
+}
+
+DownloadedPicture CurlPictureDownloader::download(const std::string& url,
+                                                  const DownloadLimits& limits,
+                                                  const std::atomic<bool>* cancel) {
+    HttpsResponse response = httpsGet(url, limits, cancel);
+    if (!response.ok())
+        return DownloadedPicture::failure(response.outcome, response.detail, response.status);
+    DownloadedPicture picture = decodeDownloadedPng(response.body, limits);
+    picture.httpStatus = response.status;
+    return picture;
+}
+
+void CurlPictureDownloader::joinFinished() {
+    std::erase_if(workers_, [](Worker& w) {
+        if (!w.answer->ready()) return false;
+        if (w.thread.joinable()) w.thread.join();
+        return true;
+    });
+}
+
+std::shared_ptr<PendingPicture> CurlPictureDownloader::fetch(const std::string& url) {
+    auto answer = std::make_shared<PendingPicture>();
+    std::lock_guard lock(mutex_);
+    joinFinished();
+    workers_.push_back(Worker{std::thread([url, limits = limits_, answer, this] {
+                                  answer->fulfil(download(url, limits, &cancel_));
+                              }),
+                              answer});
+    return answer;
+}
+
+}  // namespace fw

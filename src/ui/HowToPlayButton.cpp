@@ -1,0 +1,18 @@
+#include "ui/HowToPlayButton.h"
+
+#include "platform/scene/GameObject.h"
+#include "ui/PressPunch.h"
+
+namespace fw {
+
+void HowToPlayButton::OnHowToPlayButton() {
+    if (m_OnButton) return;
+    m_OnButton = true;
+    send("AudioMixerController", "PlayTapSound");
+    PressPunch::play(gameObject().findChild("Image"), [this] {
+        send("UIController", "DispHowToPlayBoard");
+        m_OnButton = false;
+    });
+}
+
+}  // namespace fw
