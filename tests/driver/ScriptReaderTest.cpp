@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/PlayedGame.h"
+#include "driver/GameProcess.h"
 
 namespace fw {
 namespace {
@@ -40,16 +40,16 @@ const char* const kMalformedLines[] = {
     "go 1e3",
 };
 
-using test::PlayedGame;
+using test::GameProcessRun;
 
-PlayedGame play(const std::string& script, bool interactive) {
+GameProcessRun play(const std::string& script, bool interactive) {
     test::ScratchDirectory store;
-    return test::playGame(script, store.path(), interactive);
+    return test::runGameProcess(script, store.path(), interactive);
 }
 
 TEST(ScriptReader, EachMalformedLineEndsAFileWithExitTwo) {
     for (const char* line : kMalformedLines) {
-        const PlayedGame run = play(std::string(line) + "\n", false);
+        const GameProcessRun run = play(std::string(line) + "\n", false);
         EXPECT_EQ(run.exitCode, 2) << line << "\n" << run.out;
         EXPECT_NE(run.out.find("lines.fws:1: malformed"), std::string::npos) << line << "\n"
                                                                              << run.out;
@@ -60,7 +60,7 @@ TEST(ScriptReader, AnInteractiveSessionAnswersEachMalformedLineAndGoesOn) {
     std::string script;
     for (const char* line : kMalformedLines) script += std::string(line) + "\n";
     script += "expect state.panelWallNo 1\nexpect pref.ItemCoinCount absent\n";
-    const PlayedGame run = play(script, true);
+    const GameProcessRun run = play(script, true);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     std::vector<std::string> answers;
     std::istringstream lines(run.out);
@@ -78,7 +78,7 @@ TEST(ScriptReader, AnInteractiveSessionAnswersEachMalformedLineAndGoesOn) {
 }
 
 TEST(ScriptReader, NumbersAtTheEdgesOfTheirRangesAreAccepted) {
-    const PlayedGame run = play(
+    const GameProcessRun run = play(
         "size 8192x1\nsize 1080x1920\nwait 0\nstore ItemCoinCount int -2147483648\n"
         "store MusicVolume float 3.4e38\nstore EffectVolume float nan\ntap -1e6 1e6\n",
         false);

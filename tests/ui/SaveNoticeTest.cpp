@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "driver/PlayedGame.h"
+#include "driver/GameProcess.h"
 #include "platform/core/Log.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "store/ScratchDirectory.h"
@@ -15,14 +15,14 @@ namespace {
 TEST(SaveNotice, IsHiddenWhileTheStoreSaves) {
     test::ScratchDirectory store;
     const auto played =
-        test::playGame("expect visible SaveNotice.m_NoticeObj false\n", store.path());
+        test::runGameProcess("expect visible SaveNotice.m_NoticeObj false\n", store.path());
     EXPECT_EQ(played.exitCode, 0) << played.out;
 }
 
 TEST(SaveNotice, SaysNothingIsKeptWhenTheStoreCannotBeWritten) {
     test::ScratchDirectory dir;
     std::ofstream(dir.path() / "occupied") << "a file where the store's folder should be";
-    const auto played = test::playGame(
+    const auto played = test::runGameProcess(
         "expect visible SaveNotice.m_NoticeObj true\n"
         "expect text SaveNotice.m_NoticeTextObj \"Progress can't be saved, so it won't be kept "
         "this time.\"\n"
@@ -38,7 +38,7 @@ TEST(SaveNotice, SaysAnotherGameHoldsTheStore) {
     SqlitePreferenceStore first(dir.path());
     first.setInt("SaveGameOn", 1);
     first.flush();
-    const auto played = test::playGame(
+    const auto played = test::runGameProcess(
         "expect visible SaveNotice.m_NoticeObj true\n"
         "expect text SaveNotice.m_NoticeTextObj \"The game is open in another window. Progress "
         "here won't be kept.\"\n"

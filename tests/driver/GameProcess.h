@@ -14,14 +14,15 @@
 
 namespace fw::test {
 
-struct PlayedGame {
+struct GameProcessRun {
     int exitCode = -1;
     std::string out;  // stdout and stderr together
 };
 
 // Plays `script` on the store in `storeDir`; `interactive` feeds it through --script -.
-inline PlayedGame playGame(const std::string& script, const std::filesystem::path& storeDir,
-                           bool interactive = false) {
+inline GameProcessRun runGameProcess(const std::string& script,
+                                     const std::filesystem::path& storeDir,
+                                     bool interactive = false) {
     ScratchDirectory dir;
     const std::filesystem::path file = dir.path() / "lines.fws";
     std::ofstream(file) << script;
@@ -29,7 +30,7 @@ inline PlayedGame playGame(const std::string& script, const std::filesystem::pat
                                 " --headless --system-language en --store '" + storeDir.string() +
                                 (interactive ? "' --script - < " : "' --script ") + file.string() +
                                 " 2>&1";
-    PlayedGame played;
+    GameProcessRun played;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return played;
     char buffer[512];
