@@ -497,6 +497,31 @@ TEST_F(SqliteStoreTest, FolderThatCannotBeCreatedMeansWorkingInMemory) {
     expectWorksInMemory(store);
 }
 
+TEST_F(SqliteStoreTest, FolderThatBecomesWritableGetsTheSessionsProgressAtALaterFlush) {
+    writeBytes(dir_.path() / "occupied", "a file, not a folder");
+    Log::setEcho(false);
+    const fs::path folder = dir_.path() / "occupied" / "fourwalls";
+    {
+        SqlitePreferenceStore store(folder);
+        store.setInt("SaveGameOn", 1);
+        store.flush();
+        EXPECT_EQ(store.saveState(), PreferenceStore::SaveState::kNotSaving);
+        fs::remove(dir_.path() / "occupied");  // the player frees the place
+        // Tried again at the 2nd, 4th, 8th ... flush, not at every one.
+        for (int i = 0; i < 8 && store.saveState() != PreferenceStore::SaveState::kSaving; ++i) {
+            store.setInt("ItemCoinCount", i);
+            store.flush();
+        }
+        EXPECT_EQ(store.saveState(), PreferenceStore::SaveState::kSaving);
+        store.setString("EventInfo", "10000000000000000000");
+        store.flush();
+    }
+    SqlitePreferenceStore reopened(folder);
+    EXPECT_EQ(reopened.getInt("SaveGameOn"), 1);
+    EXPECT_TRUE(reopened.hasKey("ItemCoinCount"));
+    EXPECT_EQ(reopened.getString("EventInfo"), "10000000000000000000");
+}
+
 TEST_F(SqliteStoreTest, FileLockedByAnotherProcessIsLeftAloneAndTheStoreWorksInMemory) {
     {
         auto store = open();

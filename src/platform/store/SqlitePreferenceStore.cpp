@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <limits>
@@ -117,6 +118,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& directory)
     fs::create_directories(directory, ec);
     if (ec) {
         workInMemory("cannot create the folder " + directory.string() + " (" + ec.message() + ")");
+        mayRetryOpen_ = true;
         return;
     }
     lock_ = std::make_unique<StoreLock>(directory / kLockFileName);
@@ -153,7 +155,40 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& directory)
     }
     if (result != OpenResult::kOpened) {
         workInMemory(path_.string() + " cannot be used (" + problem + ")");
+        mayRetryOpen_ = !existed && !fs::exists(path_, ec);
     }
+}
+
+bool SqlitePreferenceStore::retryOpen() {
+    retryInterval_ = std::min(retryInterval_ * 2, 64);
+    flushesUntilRetry_ = retryInterval_;
+    std::error_code ec;
+    const fs::path directory = path_.parent_path();
+    fs::create_directories(directory, ec);
+    if (ec) return false;
+    if (fs::exists(path_, ec)) {
+        mayRetryOpen_ = false;  // someone else's file now: not ours to overwrite
+        return false;
+    }
+    if (lock_ == nullptr || lock_->state() != StoreLock::State::kHeld) {
+        lock_ = std::make_unique<StoreLock>(directory / kLockFileName);
+        if (lock_->state() == StoreLock::State::kTakenByAnother) {
+            mayRetryOpen_ = false;
+            otherGameSaves_ = true;
+        }
+        if (lock_->state() != StoreLock::State::kHeld) return false;
+    }
+    MemoryPreferenceStore session = cache_;
+    std::string problem;
+    const bool opened = open(problem) == OpenResult::kOpened;
+    cache_ = std::move(session);
+    if (!opened) return false;
+    // A new, empty file: everything this session holds goes into it.
+    for (const auto& [key, value] : cache_.values()) pending_.insert(key);
+    mustRewritePending_ = true;
+    mayRetryOpen_ = false;
+    Log::write("store: " + path_.string() + " can be written now; progress is saved from here on");
+    return true;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -413,6 +448,7 @@ PreferenceStore::SaveState SqlitePreferenceStore::saveState() const {
 
 void SqlitePreferenceStore::flush() {
     if (pending_.empty()) return;
+    if (db_ == nullptr && mayRetryOpen_ && --flushesUntilRetry_ <= 0) retryOpen();
     if (db_ == nullptr) {
         if (!memoryOnlyLogged_) Log::write("store: flush: working in memory, nothing is saved");
         memoryOnlyLogged_ = true;

@@ -22,7 +22,10 @@
 //  - the table's shape is checked (columns, primary key, and a value column without
 //    type affinity, which would turn digit strings into numbers); a table of another
 //    shape is moved aside like a damaged file;
-//  - saveState() says whether changes are being kept, for the player's notice.
+//  - saveState() says whether changes are being kept, for the player's notice;
+//  - a store that could not be made where no file was (a folder that cannot be
+//    created or written) is tried again at later flushes (the 1st, 2nd, 4th, ...
+//    up to every 64th); once it can be made, it gets the session's values.
 // Not implemented: NaN floats (SQLite stores them as NULL, read back as absent);
 // use from more than one thread.
 
@@ -81,6 +84,7 @@ private:
     int prepareStatements();
     void close();
     void workInMemory(const std::string& reason);
+    bool retryOpen();
 
     void recordChange(const std::string& key);
     int writeRow(const std::string& key);
@@ -91,6 +95,10 @@ private:
     std::unique_ptr<StoreLock> lock_;
     bool otherGameSaves_ = false;
     bool lastFlushFailed_ = false;
+    // Only where there was no file: a later open must not overwrite a save it never read.
+    bool mayRetryOpen_ = false;
+    int flushesUntilRetry_ = 1;
+    int retryInterval_ = 1;
     MemoryPreferenceStore cache_;
     // Keys changed since the last good flush: what a failed transaction must write again.
     std::unordered_set<std::string> pending_;
