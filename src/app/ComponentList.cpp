@@ -42,6 +42,8 @@ void registerAllComponents() {
     registerLinksComponents(r);
     registerDebugComponents(r);
     registerHowToPlayComponents(r);
+    registerHintsComponents(r);
+    registerDesktopComponents(r);
     registerReliabilityComponents(r);
 }
 

@@ -9,11 +9,13 @@
 #include "app/GameSession.h"
 #include "driver/AdsLines.h"
 #include "driver/AudioSubjects.h"
+#include "driver/DesktopLines.h"
 #include "driver/LinksLines.h"
 #include "driver/MonkeyLines.h"
 #include "driver/RoomLines.h"
 #include "driver/ScriptNumbers.h"
 #include "driver/StateSubjects.h"
+#include "driver/TapAreaLines.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/render/OffscreenTarget.h"
@@ -144,7 +146,9 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installTapAreaLines(*this);
     installAdsLines(*this);
+    installDesktopLines(*this);
     installLinksLines(*this);
     installMonkeyLines(*this);
 }
@@ -216,8 +220,8 @@ std::vector<Button*> ScriptDriver::findButtons(const std::string& typeAndHandler
     const ComponentType* type = ComponentRegistry::instance().find(typeName);
     if (type == nullptr) throw MalformedLine{"no component type " + typeName};
     const float s = session_.canvasScale();
-    const float halfW = session_.options().width / 2.0f / s;
-    const float halfH = session_.options().height / 2.0f / s;
+    const float halfW = static_cast<float>(session_.area().w) / 2.0f / s;
+    const float halfH = static_cast<float>(session_.area().h) / 2.0f / s;
     std::vector<Button*> out;
     session_.world().forEachObject([&](GameObject& o) {
         auto* b = o.getComponent<Button>();
@@ -415,11 +419,16 @@ void ScriptDriver::installCoreLines() {
     });
     addCommand("size", [](ScriptDriver& d, const Words& w) {
         if (w.size() != 2) throw MalformedLine{"size needs WxH"};
-        const auto x = w[1].find('x');
-        if (x == std::string::npos) throw MalformedLine{"size needs WxH, found " + w[1]};
-        // The screen is one picture of width x height pixels: bounded on each side.
-        d.session().resize(scriptInt(w[1].substr(0, x), 1, kMaxScriptSide, "size W"),
-                           scriptInt(w[1].substr(x + 1), 1, kMaxScriptSide, "size H"));
+        int width = 0;
+        int height = 0;
+        std::string error;
+        if (!parseSize(w[1], width, height, error)) throw MalformedLine{"size: " + error};
+        // A script's screen is one picture in memory: bounded tighter than a window.
+        if (width > kMaxScriptSide || height > kMaxScriptSide) {
+            throw MalformedLine{"size: each side at most " + std::to_string(kMaxScriptSide) +
+                                " pixels, found " + w[1]};
+        }
+        d.session().resize(width, height);
         return Result::pass();
     });
     addCommand("mark", [](ScriptDriver& d, const Words&) {
@@ -444,7 +453,7 @@ void ScriptDriver::installCoreLines() {
             d.screen_->target.resize(width, height);
         }
         if (!d.screen_->target.ok()) return Result::fail("no off-screen picture could be made");
-        d.screen_->renderer.draw(d.session().world(), width, height);
+        d.screen_->renderer.draw(d.session().world(), width, height, d.session().area().rect());
         if (w.size() == 2 && !d.screen_->target.savePng(w[1])) {
             return Result::fail("could not write " + w[1]);
         }

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto folder = fw::fuzz::scratchFolder() / "scene";
         std::filesystem::create_directories(folder);
         std::error_code ec;
-        std::filesystem::create_directory_symlink(fw::defaultAssetsDir() / "templates",
-                                                  folder / "templates", ec);
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(FW_SOURCE_ASSETS) / "templates", folder / "templates", ec);
         return folder;
     }();
     fw::fuzz::writeInput("scene/scenes/Fuzzed.json", data, size);

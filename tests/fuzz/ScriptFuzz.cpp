@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fw::Log::setEcho(false);
         fw::GameOptions options;
         options.headless = true;
-        options.assetsDir = fw::defaultAssetsDir();
+        options.assetsDir = std::filesystem::path(FW_SOURCE_ASSETS);
         options.storeDir = fw::fuzz::scratchFolder() / "store";
         options.systemLanguage = "en";
         auto* session = new fw::GameSession(options);

@@ -58,7 +58,7 @@ std::vector<std::string> walkthroughLines() {
 GameOptions walkthroughOptions(const fs::path& store) {
     GameOptions options;
     options.headless = true;
-    options.assetsDir = defaultAssetsDir();
+    options.assetsDir = fs::path(FW_SOURCE_ASSETS);
     options.storeDir = store;
     options.systemLanguage = "en";
     options.settings["setNoAds"] = "true";

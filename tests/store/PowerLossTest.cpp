@@ -108,7 +108,7 @@ TEST(PowerLoss, EveryCutDuringTheWalkthroughKeepsEachSyncedCommit) {
     {
         GameOptions options;
         options.headless = true;
-        options.assetsDir = defaultAssetsDir();
+        options.assetsDir = fs::path(FW_SOURCE_ASSETS);
         options.storeDir = dir.path();
         options.systemLanguage = "en";
         options.settings["setNoAds"] = "true";
