@@ -14,7 +14,9 @@ void registerAdsComponents(ComponentRegistry& r);          // src/ads, the video
 void registerLinksComponents(ComponentRegistry& r);        // src/ads: the outside links
 void registerDebugComponents(ComponentRegistry& r);        // src/state: the debug tools
 void registerHowToPlayComponents(ComponentRegistry& r);    // src/ui: how to play
+void registerMenuComponents(ComponentRegistry& r);         // src/ui: menu, sound, language
 void registerHintsComponents(ComponentRegistry& r);        // src/hints
+void registerAnswersComponents(ComponentRegistry& r);      // src/hints: the answer board
 void registerDesktopComponents(ComponentRegistry& r);      // src/ui: what desktop keys open
 void registerReliabilityComponents(ComponentRegistry& r);  // src/ui: the save notice
 }  // namespace fw

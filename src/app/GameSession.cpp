@@ -1,4 +1,5 @@
 #include "app/GameSession.h"
+#include "ui/TapAreasSetting.h"
 
 #include <cstdio>
 
@@ -46,6 +47,7 @@ bool GameSession::boot() {
                                                     : options_.storeDir;
     store_ = std::make_unique<SqlitePreferenceStore>(storeDir);
     Platform::setPrefs(store_.get());
+    TapAreasSetting::load();
 
     LocalizationData::setResourceDirectory(options_.assetsDir);
     AudioDevice::setSoundDirectory(options_.assetsDir / "sounds");

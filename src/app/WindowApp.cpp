@@ -1,4 +1,5 @@
 #include "app/WindowApp.h"
+#include "ui/TapAreasSetting.h"
 
 #include <chrono>
 #include <cstdio>
@@ -109,7 +110,7 @@ int runWindow(const GameOptions& given) {
                 keys.turn(action == KeyAction::TurnRight);
                 break;
             case KeyAction::ToggleTapAreas:
-                Platform::setTapAreasShown(!Platform::tapAreasShown());
+                TapAreasSetting::toggle();
                 break;
             case KeyAction::Quit:
                 running = false;

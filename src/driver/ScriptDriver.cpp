@@ -11,6 +11,7 @@
 #include "driver/AudioSubjects.h"
 #include "driver/DesktopLines.h"
 #include "driver/LinksLines.h"
+#include "driver/MenuLines.h"
 #include "driver/MonkeyLines.h"
 #include "driver/RoomLines.h"
 #include "driver/ScriptNumbers.h"
@@ -150,6 +151,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installAdsLines(*this);
     installDesktopLines(*this);
     installLinksLines(*this);
+    installMenuLines(*this);
     installMonkeyLines(*this);
 }
 

@@ -134,9 +134,11 @@ void ApplicationController::DataLoadProc() {
 void ApplicationController::SetLanguage() {
     auto& prefs = Platform::prefs();
     if (prefs.hasKey(Key::Language)) {
-        language =
-            readStoredInt(Key::Language, Const::Language::ENGLISH, Const::Language::ARABIC, -1);
-        if (language >= 0) return;
+        // A stored id outside the table is "any other language": English, as the
+        // localisation's own fallback reads it.
+        language = readStoredInt(Key::Language, Const::Language::ENGLISH, Const::Language::ARABIC,
+                                 Const::Language::ENGLISH);
+        return;
     }
     // Not stored: the device decides afresh at every start until the player picks one.
     namespace L = Const::Language;

@@ -81,9 +81,9 @@ const std::vector<StoredCase>& storedCases() {
         {"EffectsSilent", [](auto& p) { p.setFloat("EffectVolume", 0.0f); },
          [] { return std::to_string(App::effectVolume); }, "0.000000", false},
         {"LanguageTwelve", [](auto& p) { p.setInt("Language", 12); },
-         [] { return std::to_string(App::language); }, "1", true},  // the device's, Japanese
+         [] { return std::to_string(App::language); }, "0", true},  // English, not the device's
         {"LanguageNegative", [](auto& p) { p.setInt("Language", -1); },
-         [] { return std::to_string(App::language); }, "1", true},
+         [] { return std::to_string(App::language); }, "0", true},
         {"LanguageArabic", [](auto& p) { p.setInt("Language", 11); },
          [] { return std::to_string(App::language); }, "11", false},
         {"SoundTwo", [](auto& p) { p.setInt("SoundOn", 2); },
