@@ -11,16 +11,33 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace fw::fuzz {
 
-inline const std::filesystem::path& scratchFolder() {
-    static const std::filesystem::path folder = [] {
+// Removed with everything in it when the process ends normally.
+class ScratchFolder {
+public:
+    ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "fw-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline const std::filesystem::path& scratchFolder() {
+    static const ScratchFolder folder;
+    return folder.path();
 }
 
 // Writes the input to `relative` under the scratch folder; returns its path.
