@@ -47,7 +47,9 @@ TEST_F(TapLatency, TheNextTapIsTakenWithinAPunchAndAFrame) {
         std::function<bool()> done;
     };
     const Step steps[] = {
-        {"into the sofa's close-up", "ScreenButton.OnButton", {"m_ButtonNo=140"},
+        {"into the sofa's close-up",
+         "ScreenButton.OnButton",
+         {"m_ButtonNo=140"},
          [&] { return shows(140); }},
         {"straight back", "BackButton.OnBackButton", {}, [&] { return shows(100); }},
         {"a turn", "RightButton.OnRightButton", {}, [&] { return facing(2); }},
