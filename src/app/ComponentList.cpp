@@ -41,6 +41,7 @@ void registerAllComponents() {
     registerLinksComponents(r);
     registerDebugComponents(r);
     registerHowToPlayComponents(r);
+    registerViewsComponents(r);
 }
 
 }  // namespace fw

@@ -13,4 +13,5 @@ void registerUiComponents(ComponentRegistry& r);         // src/ui
 void registerLinksComponents(ComponentRegistry& r);      // src/ads: the outside links
 void registerDebugComponents(ComponentRegistry& r);      // src/state: the debug tools
 void registerHowToPlayComponents(ComponentRegistry& r);  // src/ui: how to play
+void registerViewsComponents(ComponentRegistry& r);      // src/room: views of the progress
 }  // namespace fw
