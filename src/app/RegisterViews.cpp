@@ -4,6 +4,8 @@
 
 namespace fw {
 
-void registerViewsComponents(ComponentRegistry& r) { r.add<ScreenStateView>(); }
+void registerViewsComponents(ComponentRegistry& r) {
+    r.add<ScreenStateView>();
+}
 
 }  // namespace fw

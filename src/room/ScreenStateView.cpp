@@ -28,10 +28,9 @@ bool termHolds(const std::string& term) {
         return false;
     }
     const auto index = static_cast<std::size_t>(id);
-    const bool positive =
-        kind == "event"
-            ? ApplicationController::eventInfo[index] != Const::EventInfo::OFF
-            : ApplicationController::itemInfo[index] == Const::ItemInfo::NO_ITEM;
+    const bool positive = kind == "event"
+                              ? ApplicationController::eventInfo[index] != Const::EventInfo::OFF
+                              : ApplicationController::itemInfo[index] == Const::ItemInfo::NO_ITEM;
     return positive != negated;
 }
 
