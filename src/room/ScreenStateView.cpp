@@ -1,6 +1,7 @@
 #include "room/ScreenStateView.h"
 
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -11,27 +12,40 @@
 namespace fw {
 namespace {
 
-bool termHolds(const std::string& term) {
-    const bool negated = !term.empty() && term.front() == '!';
-    const std::string body = negated ? term.substr(1) : term;
+struct Term {
+    bool negated = false;
+    bool event = false;  // else an item
+    std::size_t id = 0;
+};
+
+std::optional<Term> readTerm(const std::string& term) {
+    Term t;
+    t.negated = !term.empty() && term.front() == '!';
+    const std::string body = t.negated ? term.substr(1) : term;
     const auto colon = body.find(':');
+    if (colon == std::string::npos) return std::nullopt;
     const std::string kind = body.substr(0, colon);
+    if (kind != "event" && kind != "item") return std::nullopt;
+    t.event = kind == "event";
     int id = -1;
-    if (colon != std::string::npos) {
-        const char* first = body.data() + colon + 1;
-        const char* last = body.data() + body.size();
-        const auto [end, ec] = std::from_chars(first, last, id);
-        if (ec != std::errc{} || end != last) id = -1;
-    }
-    if (id < 0 || id >= Const::STATE_COUNT || (kind != "event" && kind != "item")) {
+    const char* first = body.data() + colon + 1;
+    const char* last = body.data() + body.size();
+    const auto [end, ec] = std::from_chars(first, last, id);
+    if (ec != std::errc{} || end != last || id < 0 || id >= Const::STATE_COUNT) return std::nullopt;
+    t.id = static_cast<std::size_t>(id);
+    return t;
+}
+
+bool termHolds(const std::string& term) {
+    const auto t = readTerm(term);
+    if (!t) {
         Log::write("state view: cannot read the condition term \"" + term + "\"");
         return false;
     }
-    const auto index = static_cast<std::size_t>(id);
-    const bool positive = kind == "event"
-                              ? ApplicationController::eventInfo[index] != Const::EventInfo::OFF
-                              : ApplicationController::itemInfo[index] == Const::ItemInfo::NO_ITEM;
-    return positive != negated;
+    const bool positive = t->event
+                              ? ApplicationController::eventInfo[t->id] != Const::EventInfo::OFF
+                              : ApplicationController::itemInfo[t->id] == Const::ItemInfo::NO_ITEM;
+    return positive != t->negated;
 }
 
 }  // namespace
@@ -45,6 +59,17 @@ bool ScreenStateView::holds(const std::string& condition) {
         any = true;
     }
     if (!any) Log::write("state view: an empty condition");
+    return any;
+}
+
+bool ScreenStateView::wellFormed(const std::string& condition) {
+    std::istringstream terms(condition);
+    std::string term;
+    bool any = false;
+    while (terms >> term) {
+        if (!readTerm(term)) return false;
+        any = true;
+    }
     return any;
 }
 

@@ -29,6 +29,8 @@ public:
 
     // Whether a condition holds in the current application state.
     static bool holds(const std::string& condition);
+    // Whether every term of a condition can be read (at least one term).
+    static bool wellFormed(const std::string& condition);
 
 protected:
     void awake() override;

@@ -27,7 +27,7 @@ struct Shape {
 // 3:4 tablet, 9:16, 9:19, the widest screen laid out as a tablet (r 1.302) and a
 // phone taller than any class (21:9, laid out as 9:16 with bars above and below).
 const Shape kShapes[] = {
-    {"3:4", 1536, 2048}, {"9:16", 1080, 1920},    {"9:19", 1080, 2340},
+    {"3:4", 1536, 2048},    {"9:16", 1080, 1920},    {"9:19", 1080, 2340},
     {"widest", 1536, 2000}, {"tallest", 1080, 2520},
 };
 
@@ -55,8 +55,7 @@ bool inBackButton(const GameObject* o, const GameObject* root) {
     return false;
 }
 
-class ControlsClearOfContentTest : public PlayedGame,
-                                   public ::testing::WithParamInterface<Shape> {
+class ControlsClearOfContentTest : public PlayedGame, public ::testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
         PlayedGame::SetUp();
@@ -99,14 +98,16 @@ protected:
     void checkArea(GameObject& screen, GameObject& area, int number, const char* state) {
         const Rect r = area.worldRect();
         const float in = 2.0f;  // a finger's edge, not the exact border
-        const Vec2 points[] = {{r.x + r.w / 2, r.y + r.h / 2}, {r.x + in, r.y + in},
-                               {r.x + r.w - in, r.y + in},      {r.x + in, r.y + r.h - in},
+        const Vec2 points[] = {{r.x + r.w / 2, r.y + r.h / 2},
+                               {r.x + in, r.y + in},
+                               {r.x + r.w - in, r.y + in},
+                               {r.x + in, r.y + r.h - in},
                                {r.x + r.w - in, r.y + r.h - in}};
         for (const Vec2& p : points) {
             GameObject* top = TapRouter::topmostTarget(world(), p);
             EXPECT_TRUE(top != nullptr && inside(top, &screen) && !inBackButton(top, &screen))
-                << GetParam().name << " " << state << ": screen " << number << " \""
-                << area.path() << "\" at (" << p.x << ", " << p.y << ") is covered by "
+                << GetParam().name << " " << state << ": screen " << number << " \"" << area.path()
+                << "\" at (" << p.x << ", " << p.y << ") is covered by "
                 << (top ? "\"" + top->path() + "\"" : std::string("nothing"));
         }
     }
