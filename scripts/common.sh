@@ -9,6 +9,7 @@ FW_PACKAGES=(
   libssl-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk
+  desktop-file-utils appstream dpkg-dev
 )
 
 fw_install_packages() {

@@ -2,11 +2,13 @@
 //
 //   fourwalls                      play in a window
 //   fourwalls --headless --script FILE   play a script (see docs/automation.md)
+//   fourwalls --help               every option
 
 #include <iostream>
 
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
+#include "app/VersionText.h"
 #include "app/WindowApp.h"
 #include "driver/ScriptDriver.h"
 
@@ -14,8 +16,16 @@ int main(int argc, char** argv) {
     fw::GameOptions options;
     std::string error;
     if (!fw::parseGameOptions(argc, argv, options, error)) {
-        std::cerr << "fourwalls: " << error << "\n";
+        std::cerr << "fourwalls: " << error << "\n(fourwalls --help lists the options)\n";
         return 2;
+    }
+    if (options.help) {
+        std::cout << fw::gameOptionsHelp();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << fw::versionText(options) << "\n";
+        return 0;
     }
     if (!options.headless) return fw::runWindow(options);
 

@@ -68,5 +68,13 @@ mkdir -p "$root/docs/screenshots"
 for shot in title:title 300:wall-3 340:ball-board; do
   convert "$work/${shot%%:*}.png" -resize 360x640 -quality 85 "$root/docs/screenshots/${shot##*:}.jpg"
 done
+# A desktop window: the whole game in the middle of 1920 x 1080, bars at the sides.
+printf '%s\n' "screenshot $work/desktop-title.png" "press StartButton.OnStartButton" \
+  "screenshot $work/desktop-wall-1.png" >"$work/desktop.fws"
+"$build/fourwalls" --headless --store "$work/desktop-store" --size 1920x1080 --system-language en \
+  --setting setNoAds=true --script "$work/desktop.fws"
+for shot in desktop-title desktop-wall-1; do
+  convert "$work/$shot.png" -resize 960x540 -quality 85 "$root/docs/screenshots/$shot.jpg"
+done
 echo "wrote docs/contact-sheet.jpg, docs/contact-sheet-end.jpg, docs/contact-sheet-compare.jpg and docs/screenshots/"
 

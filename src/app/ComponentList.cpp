@@ -38,9 +38,14 @@ void registerAllComponents() {
     registerRoomComponents(r);
     registerScreensComponents(r);
     registerUiComponents(r);
+    registerAnswersComponents(r);
+    registerAdsComponents(r);
     registerLinksComponents(r);
     registerDebugComponents(r);
     registerHowToPlayComponents(r);
+    registerMenuComponents(r);
+    registerHintsComponents(r);
+    registerDesktopComponents(r);
     registerViewsComponents(r);
 }
 

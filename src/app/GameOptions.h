@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace fw {
 
@@ -23,12 +24,21 @@ struct GameOptions {
     std::filesystem::path tapLog;  // --tap-log FILE: every tap a script makes, in window pixels
     std::string scene = "Main";    // --gallery switches to the gallery template
     bool softwareRenderer = false;
-    bool stats = false;  // --stats: print the frames and game time a headless run covered
+    bool stats = false;    // --stats: print the frames and game time a headless run covered
+    bool help = false;     // --help: print the options and stop
+    bool version = false;  // --version: print the version and build and stop
 };
 
 // Parses argv; returns false with a message in error for a bad command line.
 bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& error);
-std::filesystem::path defaultAssetsDir();
+// "WxH", both whole numbers from 1 to 16384; false with the reason in error.
+bool parseSize(std::string_view text, int& width, int& height, std::string& error);
+// Every option, one line each, for --help.
+std::string gameOptionsHelp();
+// Where the game's data is: $FOURWALLS_ASSETS; else share/fourwalls beside the
+// installed binary's bin/ (binary: the running one when empty); else, in a
+// build tree only, the source tree's assets as the build noted them.
+std::filesystem::path defaultAssetsDir(const std::filesystem::path& binary = {});
 // Where rasterised pictures are kept between runs: --cache, else "cache" in an
 // explicit --store (a run with its own store shares nothing with others), else
 // $XDG_CACHE_HOME/fourwalls or ~/.cache/fourwalls; empty when there is no home.

@@ -1,4 +1,5 @@
 #include "app/GameSession.h"
+#include "ui/TapAreasSetting.h"
 
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
+#include "platform/device/SystemLocale.h"
 #include "platform/render/RuntimePictures.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/SqlitePreferenceStore.h"
@@ -26,9 +28,11 @@ GameSession::~GameSession() {
 bool GameSession::boot() {
     registerAllComponents();
     auto& device = Platform::device();
-    device.screenWidth = options_.width;
-    device.screenHeight = options_.height;
-    if (!options_.systemLanguage.empty()) device.systemLanguageTag = options_.systemLanguage;
+    device.quitRequested = false;
+    resize(options_.width, options_.height);
+    // Without --system-language the first start follows the desktop's language.
+    device.systemLanguageTag =
+        options_.systemLanguage.empty() ? systemLanguageTag() : options_.systemLanguage;
 #ifdef NDEBUG
     device.developmentBuild = false;
 #else
@@ -43,6 +47,7 @@ bool GameSession::boot() {
                                                     : options_.storeDir;
     store_ = std::make_unique<SqlitePreferenceStore>(storeDir);
     Platform::setPrefs(store_.get());
+    TapAreasSetting::load();
 
     LocalizationData::setResourceDirectory(options_.assetsDir);
     AudioDevice::setSoundDirectory(options_.assetsDir / "sounds");
@@ -97,20 +102,20 @@ void GameSession::restart() {
 }
 
 void GameSession::resize(int width, int height) {
-    Platform::device().screenWidth = width;
-    Platform::device().screenHeight = height;
     options_.width = width;
     options_.height = height;
+    area_ = GameArea::fit(width, height, kWidestShape);
+    Platform::device().screenWidth = area_.w;
+    Platform::device().screenHeight = area_.h;
 }
 
 float GameSession::canvasScale() const {
-    float scale = options_.width / 1000.0f;
+    const auto w = static_cast<float>(area_.w);
+    const auto h = static_cast<float>(area_.h);
+    float scale = w / 1000.0f;
     if (world_) {
         world_->forEachObject([&](GameObject& o) {
-            if (auto* s = o.getComponent<CanvasScaler>()) {
-                scale = s->scaleFactor(static_cast<float>(options_.width),
-                                       static_cast<float>(options_.height));
-            }
+            if (auto* s = o.getComponent<CanvasScaler>()) scale = s->scaleFactor(w, h);
         });
     }
     return scale;
@@ -118,12 +123,16 @@ float GameSession::canvasScale() const {
 
 Vec2 GameSession::screenToCanvas(float px, float py) const {
     const float s = canvasScale();
-    return {(px - options_.width / 2.0f) / s, (options_.height / 2.0f - py) / s};
+    const float cx = static_cast<float>(area_.x) + static_cast<float>(area_.w) / 2.0f;
+    const float cy = static_cast<float>(area_.y) + static_cast<float>(area_.h) / 2.0f;
+    return {(px - cx) / s, (cy - py) / s};
 }
 
 Vec2 GameSession::canvasToScreen(Vec2 p) const {
     const float s = canvasScale();
-    return {options_.width / 2.0f + p.x * s, options_.height / 2.0f - p.y * s};
+    const float cx = static_cast<float>(area_.x) + static_cast<float>(area_.w) / 2.0f;
+    const float cy = static_cast<float>(area_.y) + static_cast<float>(area_.h) / 2.0f;
+    return {cx + p.x * s, cy - p.y * s};
 }
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/GameOptions.h"
+#include "platform/render/GameArea.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"
 
@@ -18,6 +19,9 @@ class PreferenceStore;
 class GameSession {
 public:
     static constexpr float kFixedFrame = 1.0f / 60.0f;
+    // The widest screen the layout is made for (3:4 tablets); wider windows
+    // show the game at that shape with bars at the sides.
+    static constexpr float kWidestShape = 3.0f / 4.0f;
 
     explicit GameSession(GameOptions options);
     ~GameSession();
@@ -27,7 +31,10 @@ public:
     void step(float dt);
     // The process ends (after its last flush) and starts again on the same store.
     void restart();
+    // The window (or off-screen picture) is now width x height pixels.
     void resize(int width, int height);
+    // The part of the window the game is drawn in; the game's screen is its size.
+    const GameArea& area() const { return area_; }
     // A build setting for the next start (restart), as --setting would give it.
     void setSetting(const std::string& name, const std::string& value) {
         options_.settings[name] = value;
@@ -37,7 +44,8 @@ public:
     TemplateLibrary& templates() { return *templates_; }
     const GameOptions& options() const { return options_; }
     GameObject* sceneRoot() const { return sceneRoot_; }
-    // Canvas units per screen pixel conversions for the current screen.
+    // Canvas units per screen pixel conversions for the current screen; screen
+    // points are window pixels (the game area's offset included).
     float canvasScale() const;
     Vec2 screenToCanvas(float px, float py) const;
     Vec2 canvasToScreen(Vec2 canvasPoint) const;
@@ -46,6 +54,7 @@ private:
     void shutdown();
 
     GameOptions options_;
+    GameArea area_;
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<World> world_;

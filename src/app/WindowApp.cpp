@@ -1,12 +1,17 @@
 #include "app/WindowApp.h"
+#include "ui/TapAreasSetting.h"
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <thread>
 
+#include "app/DesktopKeys.h"
 #include "app/GameSession.h"
+#include "app/PointerPress.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/device/SdlWebOpener.h"
 #include "platform/device/StoreReview.h"
@@ -15,11 +20,30 @@
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TapRouter.h"
 
 namespace fw {
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long millisecondsSince(Clock::time_point start) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+}  // namespace
+
 int runWindow(const GameOptions& given) {
+    const auto started = Clock::now();
     RenderServices services(RenderServices::Mode::Windowed);
+    if (services.noDisplay()) {
+        std::cerr << "fourwalls: no display to open a window on (is DISPLAY or WAYLAND_DISPLAY "
+                     "set?); fourwalls --headless --script FILE plays without one\n";
+        return 1;
+    }
     if (!services.ok()) {
         std::cerr << "fourwalls: drawing could not start (see the log above)\n";
         return 1;
@@ -30,16 +54,16 @@ int runWindow(const GameOptions& given) {
         windowOptions.height = given.height;
     }
     windowOptions.software = given.softwareRenderer;
+    windowOptions.icon = given.assetsDir / "icon" / "fourwalls.svg";
     Window window(windowOptions);
     if (!window.ok()) {
         std::cerr << "fourwalls: no window could be opened (see the log above)\n";
         return 1;
     }
     installSdlWebOpener();
-    StoreReview::install(std::make_unique<BrowserStoreReview>());
+    StoreReview::install(std::make_unique<NoStoreReview>());
     PictureDownloader::install(std::make_unique<CurlPictureDownloader>());
     AudioDevice::setSoundDirectory(given.assetsDir / "sounds");
-    AudioDevice::install(SdlAudioDevice::openOrSilent());
 
     GameOptions options = given;
     options.width = window.pixelWidth();
@@ -52,19 +76,54 @@ int runWindow(const GameOptions& given) {
         renderer.pictures().keepRastersIn(cache);
 
     bool running = true;
+    PointerPress pointer;
+    DesktopKeys keys(session);
+    std::optional<Vec2> mouse;  // the last pointer position, in canvas units
     WindowCallbacks callbacks;
     callbacks.quit = [&] { running = false; };
-    callbacks.resized = [&](int w, int h) { session.resize(w, h); };
-    callbacks.tap = [&](float x, float y) {
-        session.world().queueTap(session.screenToCanvas(x, y));
+    callbacks.resized = [&](int w, int h) {
+        Log::write("window: " + std::to_string(w) + "x" + std::to_string(h) + " pixels" +
+                   (window.fullscreen() ? ", fullscreen" : ""));
+        session.resize(w, h);
+        renderer.invalidate();
+    };
+    callbacks.press = [&](std::int64_t id, float x, float y) {
+        const Vec2 at = session.screenToCanvas(x, y);
+        pointer.down(id, at, PointerPress::targetAt(session.world(), at));
+    };
+    callbacks.release = [&](std::int64_t id, float x, float y) {
+        const Vec2 at = session.screenToCanvas(x, y);
+        if (const auto tap = pointer.up(id, PointerPress::targetAt(session.world(), at)))
+            session.world().queueTap(*tap);
+    };
+    callbacks.moved = [&](float x, float y) { mouse = session.screenToCanvas(x, y); };
+    callbacks.key = [&](KeyAction action) {
+        switch (action) {
+            case KeyAction::Back:
+                keys.back();
+                break;
+            case KeyAction::ToggleFullscreen:
+                window.toggleFullscreen();
+                break;
+            case KeyAction::TurnLeft:
+            case KeyAction::TurnRight:
+                keys.turn(action == KeyAction::TurnRight);
+                break;
+            case KeyAction::ToggleTapAreas:
+                TapAreasSetting::toggle();
+                break;
+            case KeyAction::Quit:
+                running = false;
+                break;
+        }
     };
     callbacks.texturesLost = [&] { renderer.releaseTextures(); };
     callbacks.exposed = [&] { renderer.invalidate(); };
 
-    using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(16667);
     auto last = Clock::now();
-    while (running) {
+    bool firstShown = false;
+    while (running && !Platform::device().quitRequested) {
         window.pollEvents(callbacks);
         const auto now = Clock::now();
         // Real frame time, but a long stall (a dragged window) is not one giant step.
@@ -72,10 +131,28 @@ int runWindow(const GameOptions& given) {
         last = now;
         if (dt > 0.1f) dt = 0.1f;
         session.step(dt);
+        const Button* under = mouse ? TapRouter::buttonAt(session.world(), *mouse) : nullptr;
+        window.setHandCursor(under != nullptr && under->interactable &&
+                             under->isActiveAndEnabled());
+        // A frame kept in the window's own picture can be drawn again only where
+        // it changed; straight to the window (swapped buffers) it is drawn whole.
+        renderer.setPartialRedraw(window.beginFrame());
         // A frame that came out as the last one is neither drawn nor presented:
         // the window keeps showing it, and a still room costs next to nothing.
-        if (renderer.draw(session.world(), window.pixelWidth(), window.pixelHeight()))
+        if (renderer.draw(session.world(), window.pixelWidth(), window.pixelHeight(),
+                          session.area().rect()))
             window.present();
+        if (!firstShown) {
+            firstShown = true;
+            Log::write("start-up: first frame shown after " +
+                       std::to_string(millisecondsSince(started)) + " ms");
+            // The sound device can take a while to open; the room is on screen
+            // by then, and music already started carries over to it.
+            const auto audioStart = Clock::now();
+            AudioDevice::install(SdlAudioDevice::openOrSilent());
+            Log::write("start-up: sound opened in " +
+                       std::to_string(millisecondsSince(audioStart)) + " ms");
+        }
         // Vsync paces presented frames; this paces the rest (and renderers without vsync).
         const auto spent = Clock::now() - now;
         if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);

@@ -78,6 +78,20 @@ void collectEdges(const Template::Node& node, const std::string& wallTag, std::v
     for (const auto& child : node.children) collectEdges(child, wallTag, out);
 }
 
+// The back button a puzzle close-up wires to its own component ("Screen150.OnBackButton"):
+// where it leads depends on the progress at the tap, so it is pressed, not planned.
+std::string ownBackCall(const Template::Node& node) {
+    const std::string call = buttonCall(node);
+    for (const auto& c : node.components) {
+        if (c.type->name == "BackButton" && !call.empty() && call != "BackButton.OnBackButton")
+            return call;
+    }
+    for (const auto& child : node.children) {
+        if (std::string found = ownBackCall(child); !found.empty()) return found;
+    }
+    return {};
+}
+
 struct Step {
     Edge edge;
     int to;
@@ -144,6 +158,13 @@ Result go(ScriptDriver& d, int target) {
         std::vector<Step> route;
         std::set<int> reachable;
         if (!plan(d.session().templates(), wall, from, target, broken, route, reachable)) {
+            // A puzzle close-up is left by its own back button; plan again from where it leads.
+            const Template* shown = d.session().templates().find("Screen" + std::to_string(from));
+            const std::string back = shown != nullptr ? ownBackCall(shown->root()) : "";
+            if (!back.empty()) {
+                if (Result r = d.runLine("press " + back); !r.ok) return r;
+                if (shownOn(world, wall) != from) continue;
+            }
             std::string list;
             for (int s : reachable) list += (list.empty() ? "" : " ") + std::to_string(s);
             return Result::fail("expected a way from screen " + std::to_string(from) + " to " +

@@ -6,10 +6,14 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "driver/AdsLines.h"
 #include "driver/AudioSubjects.h"
+#include "driver/DesktopLines.h"
 #include "driver/LinksLines.h"
+#include "driver/MenuLines.h"
 #include "driver/RoomLines.h"
 #include "driver/StateSubjects.h"
+#include "driver/TapAreaLines.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/render/OffscreenTarget.h"
@@ -141,7 +145,11 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installCoreSubjects();
     installAudioSubjects(*this);
     installRoomLines(*this);
+    installTapAreaLines(*this);
+    installAdsLines(*this);
+    installDesktopLines(*this);
     installLinksLines(*this);
+    installMenuLines(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;
@@ -205,8 +213,8 @@ void ScriptDriver::tapAndSettle(Vec2 canvasPoint) {
 
 std::function<bool(GameObject&)> ScriptDriver::onScreenTest() {
     const float s = session_.canvasScale();
-    const float halfW = session_.options().width / 2.0f / s;
-    const float halfH = session_.options().height / 2.0f / s;
+    const float halfW = static_cast<float>(session_.area().w) / 2.0f / s;
+    const float halfH = static_cast<float>(session_.area().h) / 2.0f / s;
     return [halfW, halfH](GameObject& o) {
         const Rect r = o.worldRect();
         return !(r.x > halfW || r.x + r.w < -halfW || r.y > halfH || r.y + r.h < -halfH);
@@ -429,13 +437,11 @@ void ScriptDriver::installCoreLines() {
     });
     addCommand("size", [](ScriptDriver& d, const Words& w) {
         if (w.size() != 2) throw MalformedLine{"size needs WxH"};
-        const auto x = w[1].find('x');
-        try {
-            if (x == std::string::npos) throw std::invalid_argument(w[1]);
-            d.session().resize(std::stoi(w[1].substr(0, x)), std::stoi(w[1].substr(x + 1)));
-        } catch (const std::exception&) {
-            throw MalformedLine{"size needs WxH, found " + w[1]};
-        }
+        int width = 0;
+        int height = 0;
+        std::string error;
+        if (!parseSize(w[1], width, height, error)) throw MalformedLine{"size: " + error};
+        d.session().resize(width, height);
         return Result::pass();
     });
     addCommand("mark", [](ScriptDriver& d, const Words&) {
@@ -460,7 +466,7 @@ void ScriptDriver::installCoreLines() {
             d.screen_->target.resize(width, height);
         }
         if (!d.screen_->target.ok()) return Result::fail("no off-screen picture could be made");
-        d.screen_->renderer.draw(d.session().world(), width, height);
+        d.screen_->renderer.draw(d.session().world(), width, height, d.session().area().rect());
         if (w.size() == 2 && !d.screen_->target.savePng(w[1])) {
             return Result::fail("could not write " + w[1]);
         }

@@ -213,7 +213,11 @@ GameObject* UIController::openBoard(const TemplateRef& board, const char* what, 
         return nullptr;
     }
     GameObject* created = world().instantiate(*board.get(), canvasParent);
-    if (created != nullptr) created->setLocalPosition(position);
+    if (created != nullptr) {
+        created->setLocalPosition(position);
+        // A board is modal: nothing beneath it takes a tap while it is open.
+        created->setBlocksTapsBelow(true);
+    }
     return created;
 }
 

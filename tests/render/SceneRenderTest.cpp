@@ -368,3 +368,39 @@ TEST(SceneRender, MissingPictureIsReportedOnceAndDrawsNothing) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+// A game drawn in the middle of a wide target: however big its pictures, they
+// stay inside its area, and the sides show the clearing camera's colour.
+TEST(SceneRender, AGameAreaKeepsItsDrawingInsideAndBarsBeside) {
+    RenderScene scene(200, 100);
+    auto& bars = scene.world().createObject("Bars").addComponent<Camera>();
+    bars.clearOnly = true;
+    bars.backgroundColor = {0, 0, 255, 255};
+    auto& panel = scene.place("Panel", 100, 50, 5000, 5000).addComponent<Image>();
+    panel.sprite.name = "";
+    panel.color = {255, 0, 0, 255};
+    const PixelRect area{50.0f, 0.0f, 100.0f, 100.0f};
+    const auto drawIn = [&](const PixelRect& a) {
+        const bool drew = scene.renderer().draw(scene.world(), 200, 100, a);
+        return drew;
+    };
+    ASSERT_TRUE(drawIn(area));
+    const auto pixel = [&](int x, int y) { return scene.target().pixel(x, y); };
+    EXPECT_TRUE(looksLike(pixel(10, 50), 0, 0, 255));
+    EXPECT_TRUE(looksLike(pixel(49, 99), 0, 0, 255));
+    EXPECT_TRUE(looksLike(pixel(50, 0), 255, 0, 0));
+    EXPECT_TRUE(looksLike(pixel(149, 50), 255, 0, 0));
+    EXPECT_TRUE(looksLike(pixel(150, 50), 0, 0, 255));
+    EXPECT_FALSE(drawIn(area));  // nothing changed
+
+    // The game moves (the window was resized): the old place turns to bar.
+    ASSERT_TRUE(drawIn({0.0f, 0.0f, 100.0f, 100.0f}));
+    EXPECT_TRUE(looksLike(pixel(50, 50), 255, 0, 0));
+    EXPECT_TRUE(looksLike(pixel(120, 50), 0, 0, 255));
+}
+
+}  // namespace
+}  // namespace fw

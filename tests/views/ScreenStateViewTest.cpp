@@ -30,13 +30,13 @@ TEST_F(ScreenStateViewTest, ConditionsReadTheProgress) {
         {"!event:11", false},
         {"event:12", false},
         {"!event:12", true},
-        {"item:2", true},           // still lying
-        {"item:8", false},          // used up
-        {"item:11", false},         // held in the bar
+        {"item:2", true},    // still lying
+        {"item:8", false},   // used up
+        {"item:11", false},  // held in the bar
         {"!item:11", true},
-        {"event:6 item:2", true},   // every term must hold
+        {"event:6 item:2", true},  // every term must hold
         {"event:6  !item:2", false},
-        {"event:20", false},        // outside the state
+        {"event:20", false},  // outside the state
         {"event:-1", false},
         {"door:1", false},
         {"event:1x", false},

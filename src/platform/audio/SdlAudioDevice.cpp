@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Log.h"
@@ -21,6 +25,33 @@ bool& deviceOpen() {
     return open;
 }
 
+// The sound libraries beneath SDL (ALSA above all) print their own errors on
+// stderr while they look for a device; a machine without one would show a
+// screenful. While the device opens, stderr goes nowhere; SDL's own error
+// string still says what failed.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
@@ -28,6 +59,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
         error = "an audio device is already open";
         return nullptr;
     }
+    // What the desktop's sound settings list this game as.
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Four Walls");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Four Walls");
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -20,10 +20,12 @@ struct DeviceState {
     bool multiTouch = true;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    std::string lastUrl;       // the last address handed to the web opener
-    std::string languageCode;  // the text-localisation package's current code
+    std::string lastUrl;         // the last address handed to the web opener
+    std::string languageCode;    // the text-localisation package's current code
+    bool tapAreasShown = false;  // every tap area of the screen outlined, for players who need it
     std::function<void(const std::string&)> openUrl;  // the real opener (SDL_OpenURL)
     std::function<void(bool)> applyMultiTouch;        // the input layer's switch
+    bool quitRequested = false;                       // the player asked to leave the game
 };
 
 class Platform {
@@ -39,8 +41,12 @@ public:
     }
     static bool isDevelopmentBuild() { return device().developmentBuild; }
     static void setMultiTouchEnabled(bool enabled);
+    static bool tapAreasShown() { return device().tapAreasShown; }
+    static void setTapAreasShown(bool shown) { device().tapAreasShown = shown; }
     static int screenWidth() { return device().screenWidth; }
     static int screenHeight() { return device().screenHeight; }
+    // The game ends after this frame (the window closes; a script notes it).
+    static void requestQuit() { device().quitRequested = true; }
     // Hands an address to the system browser; starts no shell.
     static void openUrl(const std::string& url);
 };

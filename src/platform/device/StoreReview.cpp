@@ -1,7 +1,6 @@
 #include "platform/device/StoreReview.h"
 
 #include "platform/core/Log.h"
-#include "platform/device/Platform.h"
 
 namespace fw {
 
@@ -27,9 +26,8 @@ void RecordedStoreReview::request(const std::string& storePageUrl) {
     Log::write("review: in-app review asked for " + storePageUrl);
 }
 
-void BrowserStoreReview::request(const std::string& storePageUrl) {
-    Log::write("review: in-app review asked for " + storePageUrl);
-    Platform::openUrl(storePageUrl);
+void NoStoreReview::request(const std::string& storePageUrl) {
+    Log::write("review: no in-game review prompt here; not asked for " + storePageUrl);
 }
 
 }  // namespace fw

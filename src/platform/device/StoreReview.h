@@ -1,9 +1,11 @@
 #pragma once
 
 // The store's review prompt, which this machine's platforms do not offer: a
-// small service of our own. The window build installs one that opens the
-// store page through the web opener; headless runs and tests keep the
-// recording one, which only counts what was asked.
+// small service of our own. The desktop has no prompt of its own, and a browser
+// opening by itself four seconds after the door opens is no prompt a player
+// expects: the window build installs one that says so, and the clear screen's
+// review button opens the store page when the player asks. Headless runs and
+// tests keep the recording one, which only counts what was asked.
 
 #include <memory>
 #include <string>
@@ -37,10 +39,10 @@ private:
     std::string lastPage_;
 };
 
-// Desktop: the nearest thing to a review prompt is the store page in the browser.
-class BrowserStoreReview : public StoreReview {
+// Desktop: no in-game review prompt.
+class NoStoreReview : public StoreReview {
 public:
-    bool available() const override { return true; }
+    bool available() const override { return false; }
     void request(const std::string& storePageUrl) override;
 };
 

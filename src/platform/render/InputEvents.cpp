@@ -16,22 +16,61 @@ void InputEvents::setSizes(int windowW, int windowH, int pixelW, int pixelH) {
     pointToPixelY_ = windowH > 0 ? pixelH_ / static_cast<float>(windowH) : 1.0f;
 }
 
+bool InputEvents::handleKey(const SDL_Event& event, const WindowCallbacks& callbacks) {
+    const SDL_Keycode sym = event.key.keysym.sym;
+    const Uint16 mod = event.key.keysym.mod;
+    const bool alt = (mod & KMOD_ALT) != 0;
+    const bool ctrl = (mod & KMOD_CTRL) != 0;
+    std::optional<KeyAction> action;
+    if (sym == SDLK_ESCAPE) {
+        action = KeyAction::Back;
+    } else if (sym == SDLK_q && ctrl) {
+        action = KeyAction::Quit;
+    } else if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+        action = KeyAction::ToggleFullscreen;
+    } else if (sym == SDLK_LEFT && !alt && !ctrl) {
+        action = KeyAction::TurnLeft;
+    } else if (sym == SDLK_RIGHT && !alt && !ctrl) {
+        action = KeyAction::TurnRight;
+    } else if (sym == SDLK_F2) {
+        action = KeyAction::ToggleTapAreas;
+    }
+    if (!action) return false;
+    // A held key repeats; one press is one action.
+    if (event.key.repeat != 0) return true;
+    if (*action == KeyAction::Quit) {
+        if (callbacks.quit) callbacks.quit();
+    } else if (callbacks.key) {
+        callbacks.key(*action);
+    }
+    return true;
+}
+
 bool InputEvents::handle(const SDL_Event& event, const WindowCallbacks& callbacks) {
     switch (event.type) {
         case SDL_QUIT:
             if (callbacks.quit) callbacks.quit();
             return true;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym != SDLK_ESCAPE) return false;
-            if (callbacks.quit) callbacks.quit();
-            return true;
+            return handleKey(event, callbacks);
         case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
                 return true;
             }
-            if (callbacks.tap) {
-                callbacks.tap(static_cast<float>(event.button.x) * pointToPixelX_,
-                              static_cast<float>(event.button.y) * pointToPixelY_);
+            const auto& report =
+                event.type == SDL_MOUSEBUTTONDOWN ? callbacks.press : callbacks.release;
+            if (report) {
+                report(WindowCallbacks::kMouse, static_cast<float>(event.button.x) * pointToPixelX_,
+                       static_cast<float>(event.button.y) * pointToPixelY_);
+            }
+            return true;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
+            if (callbacks.moved) {
+                callbacks.moved(static_cast<float>(event.motion.x) * pointToPixelX_,
+                                static_cast<float>(event.motion.y) * pointToPixelY_);
             }
             return true;
         case SDL_FINGERDOWN: {
@@ -41,12 +80,21 @@ bool InputEvents::handle(const SDL_Event& event, const WindowCallbacks& callback
                 if (heldFinger_ && *heldFinger_ != finger) return true;
                 heldFinger_ = finger;
             }
-            if (callbacks.tap) callbacks.tap(event.tfinger.x * pixelW_, event.tfinger.y * pixelH_);
+            if (callbacks.press)
+                callbacks.press(finger, event.tfinger.x * pixelW_, event.tfinger.y * pixelH_);
             return true;
         }
-        case SDL_FINGERUP:
-            if (heldFinger_ && *heldFinger_ == event.tfinger.fingerId) heldFinger_.reset();
+        case SDL_FINGERUP: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
+            const std::int64_t finger = event.tfinger.fingerId;
+            if (!multiTouch_) {
+                if (!heldFinger_ || *heldFinger_ != finger) return true;  // one that never counted
+                heldFinger_.reset();
+            }
+            if (callbacks.release)
+                callbacks.release(finger, event.tfinger.x * pixelW_, event.tfinger.y * pixelH_);
             return true;
+        }
         default:
             return false;
     }

@@ -46,10 +46,26 @@ RenderServices::RenderServices(Mode mode) : mode_(mode) {
     if (mode_ == Mode::Windowed) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::write(std::string("render: no video: ") + SDL_GetError());
+            noDisplay_ = true;
             ok_ = false;
         } else {
             videoStarted_ = true;
+            checkDisplay();
         }
+    }
+}
+
+void RenderServices::checkDisplay() {
+    // With no display SDL falls back to drivers that draw nowhere; a window
+    // there would run unseen. They count only when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool nowhere = name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+    if (nowhere && (asked == nullptr || name != asked)) {
+        Log::write("render: no display (video driver \"" + name + "\")");
+        noDisplay_ = true;
+        ok_ = false;
     }
 }
 

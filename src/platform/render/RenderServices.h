@@ -17,11 +17,16 @@ public:
 
     // False when a library failed to start (the reason is in the log).
     bool ok() const { return ok_; }
+    // Windowed, and there is no display to show a window on.
+    bool noDisplay() const { return noDisplay_; }
 
 private:
+    void checkDisplay();
+
     Mode mode_;
     bool ok_ = false;
     bool videoStarted_ = false;
+    bool noDisplay_ = false;
 };
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Platform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CanvasMapping.h"
 #include "platform/render/DrawList.h"
@@ -16,10 +17,12 @@
 #include "platform/render/Snapping.h"
 #include "platform/render/TextPainter.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TapRouter.h"
 #include "platform/ui/Text.h"
 
 namespace fw {
@@ -90,8 +93,15 @@ void SceneRenderer::releaseTextures() {
 }
 
 bool SceneRenderer::draw(World& world, int screenW, int screenH) {
-    screenW_ = static_cast<float>(screenW);
-    screenH_ = static_cast<float>(screenH);
+    return draw(world, screenW, screenH,
+                {0.0f, 0.0f, static_cast<float>(screenW), static_cast<float>(screenH)});
+}
+
+bool SceneRenderer::draw(World& world, int targetW, int targetH, const PixelRect& area) {
+    const int screenW = static_cast<int>(area.w);
+    const int screenH = static_cast<int>(area.h);
+    screenW_ = area.w;
+    screenH_ = area.h;
     // A frame that needs new pictures is collected twice: the first time notes
     // them, they are rasterised side by side, and the second time draws them.
     pictures_->setDeferRasterising(true);
@@ -102,7 +112,20 @@ bool SceneRenderer::draw(World& world, int screenW, int screenH) {
         pictures_->rasterisePending();
         collect(world);
     }
-    const bool drew = drawList_->execute(renderer_, screenW, screenH);
+    const bool whole = area.x == 0.0f && area.y == 0.0f && screenW == targetW && screenH == targetH;
+    bool drew = false;
+    if (whole) {
+        bars_.valid = false;
+        drew = drawList_->execute(renderer_, screenW, screenH);
+    } else {
+        drawBars(targetW, targetH, area);
+        // Drawing and clipping are then relative to the game's area.
+        const SDL_Rect viewport{static_cast<int>(area.x), static_cast<int>(area.y), screenW,
+                                screenH};
+        SDL_RenderSetViewport(renderer_, &viewport);
+        drew = drawList_->execute(renderer_, screenW, screenH);
+        SDL_RenderSetViewport(renderer_, nullptr);
+    }
     pictures_->endFrame();
     texts_->endFrame();
     return drew;
@@ -117,14 +140,70 @@ void SceneRenderer::collect(World& world) {
     for (std::size_t i = 0; i < root.childCount(); ++i)
         drawTree(*root.child(i), scale, std::nullopt);
     useClip(std::nullopt);
+    if (Platform::tapAreasShown()) outlineTapAreas(world);
+}
+
+void SceneRenderer::outlineTapAreas(World& world) {
+    // Only what a tap would reach: a button under an open board is not outlined.
+    for (GameObject* target : TapRouter::drawnTargets(world)) {
+        const Button* button = target->getComponentInParent<Button>();
+        const bool slider = target->getComponent<Slider>() != nullptr;
+        if (!slider && (button == nullptr || !button->interactable)) continue;
+        const Rect area = target->worldRect();
+        const Vec2 centre{area.x + area.w / 2.0f, area.y + area.h / 2.0f};
+        if (TapRouter::topmostTarget(world, centre) != target) continue;
+        const CanvasMapping map(screenW_, screenH_,
+                                CanvasMapping::scaleOf(*target, screenW_, screenH_));
+        const PixelRect r = map.toPixels(area);
+        // A dark rim around a light one reads on dark wood and on cream paper.
+        const auto frame = [&](float inset, float width, Color32 colour) {
+            const float x = r.x + inset;
+            const float y = r.y + inset;
+            const float w = r.w - 2.0f * inset;
+            const float h = r.h - 2.0f * inset;
+            if (w <= 2.0f * width || h <= 2.0f * width) return;
+            drawList_->fill({x, y, w, width}, colour, 0.0f, std::nullopt);
+            drawList_->fill({x, y + h - width, w, width}, colour, 0.0f, std::nullopt);
+            drawList_->fill({x, y + width, width, h - 2.0f * width}, colour, 0.0f, std::nullopt);
+            drawList_->fill({x + w - width, y + width, width, h - 2.0f * width}, colour, 0.0f,
+                            std::nullopt);
+        };
+        const float rim = std::max(3.0f, screenW_ * 0.006f);
+        frame(0.0f, rim, Color32{20, 12, 8, 255});
+        frame(rim * 0.3f, rim * 0.45f, Color32{255, 246, 200, 255});
+    }
 }
 
 void SceneRenderer::invalidate() {
     drawList_->invalidate();
+    bars_.valid = false;
 }
 
 void SceneRenderer::setPartialRedraw(bool on) {
     drawList_->setPartialRedraw(on);
+    partialRedraw_ = on;
+}
+
+void SceneRenderer::drawBars(int targetW, int targetH, const PixelRect& area) {
+    const bool same = bars_.valid && bars_.targetW == targetW && bars_.targetH == targetH &&
+                      bars_.area == area && bars_.color == barColor_;
+    if (same && partialRedraw_) return;
+    // A new target size or place of the game: nothing drawn before still fits.
+    if (!same) drawList_->invalidate();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, barColor_.r, barColor_.g, barColor_.b, 255);
+    const auto tw = static_cast<float>(targetW);
+    const auto th = static_cast<float>(targetH);
+    const SDL_FRect sides[] = {
+        {0.0f, 0.0f, area.x, th},
+        {area.right(), 0.0f, tw - area.right(), th},
+        {area.x, 0.0f, area.w, area.y},
+        {area.x, area.bottom(), area.w, th - area.bottom()},
+    };
+    for (const SDL_FRect& r : sides) {
+        if (r.w > 0.0f && r.h > 0.0f) SDL_RenderFillRectF(renderer_, &r);
+    }
+    bars_ = {targetW, targetH, area, barColor_, true};
 }
 
 void SceneRenderer::clearWithCameras(World& world, float screenW, float screenH) {
@@ -142,6 +221,8 @@ void SceneRenderer::clearWithCameras(World& world, float screenW, float screenH)
     collect(world.root());
     std::stable_sort(clearing.begin(), clearing.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    barColor_ = clearing.empty() ? Color32{0, 0, 0, 255} : clearing.back()->backgroundColor;
+    barColor_.a = 255;
     for (const Camera* camera : clearing) {
         drawList_->fill({0.0f, 0.0f, screenW, screenH}, camera->backgroundColor, 0.0f,
                         std::nullopt);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/Vec.h"
 #include "platform/render/PixelRect.h"
 
 struct SDL_Renderer;
@@ -39,6 +40,10 @@ public:
     // which is then not drawn again (the target, or the window's last
     // presented picture, still shows it).
     bool draw(World& world, int screenW, int screenH);
+    // The same, with the world's screen being `area` of a target of
+    // targetW x targetH pixels; the rest of the target shows the colour of the
+    // topmost clearing camera (black when none), as bars beside the game.
+    bool draw(World& world, int targetW, int targetH, const PixelRect& area);
     // The next draw draws in full (the window was uncovered, the target lost).
     void invalidate();
     // Whether the target keeps its pixels between draws, so that only what
@@ -54,8 +59,11 @@ public:
 
 private:
     void clearWithCameras(World& world, float screenW, float screenH);
+    void drawBars(int targetW, int targetH, const PixelRect& area);
     // Walks the scene into the draw list: everything a frame draws, not yet drawn.
     void collect(World& world);
+    // Outlines every tap area a tap would reach, over everything else.
+    void outlineTapAreas(World& world);
     void drawTree(GameObject& object, float scale, std::optional<PixelRect> clip);
     void useClip(const std::optional<PixelRect>& clip);
     void drawImage(const Image& image, const GameObject& object, const CanvasMapping& map);
@@ -73,6 +81,15 @@ private:
     float screenH_ = 0.0f;
     PixelRect visible_;                    // the screen, cut by the current clip
     std::optional<PixelRect> activeClip_;  // the clip of what is drawn now
+    Color32 barColor_{0, 0, 0, 255};       // what the area outside the game shows
+    struct BarsDrawn {
+        int targetW = 0;
+        int targetH = 0;
+        PixelRect area;
+        Color32 color;
+        bool valid = false;
+    } bars_;  // what the target's bars show now
+    bool partialRedraw_ = true;
 };
 
 }  // namespace fw

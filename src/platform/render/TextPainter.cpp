@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/render/CjkLineBreaks.h"
+#include "platform/render/RightToLeftNumbers.h"
 #include "platform/render/TextScript.h"
 #include "platform/render/Utf8.h"
 #include "platform/text/TextPackage.h"
@@ -73,8 +75,19 @@ SDL_Surface* TextPainter::render(const TextRequest& request) {
     const SDL_Color ink{static_cast<Uint8>(request.colour >> 16),
                         static_cast<Uint8>(request.colour >> 8), static_cast<Uint8>(request.colour),
                         255};
+    std::string laidOut = script.rightToLeft ? keepNumbersLeftToRight(request.text) : request.text;
+    const std::string_view tag = script.tag;
+    if (request.wrapWidth > 0 && (tag == "Hani" || tag == "Hira" || tag == "Kana")) {
+        // A character's room to spare, so the font library never breaks a chosen line again.
+        const int width = std::max(1, request.wrapWidth - request.pixelSize);
+        laidOut = breakCjkLines(laidOut, width, [font](const std::string& line) {
+            int w = 0;
+            int h = 0;
+            return TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0 ? w : 0;
+        });
+    }
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, request.text.c_str(), ink, static_cast<Uint32>(std::max(0, request.wrapWidth)));
+        font, laidOut.c_str(), ink, static_cast<Uint32>(std::max(0, request.wrapWidth)));
     if (surface != nullptr && (surface->w <= 0 || surface->h <= 0)) {
         SDL_FreeSurface(surface);
         return nullptr;

@@ -1,6 +1,10 @@
 #include "platform/render/Window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <string>
 
@@ -9,17 +13,67 @@
 
 namespace fw {
 
+void Window::defaultSize(int usableW, int usableH, int& width, int& height) {
+    if (usableW < 1 || usableH < 1) {
+        width = 540;
+        height = 960;
+        return;
+    }
+    height = std::max(160, static_cast<int>(std::lround(usableH * 0.85)));
+    width = static_cast<int>(std::lround(height * 9.0 / 16.0));
+    if (width > usableW) {  // a screen turned on its side
+        width = usableW;
+        height = static_cast<int>(std::lround(width * 16.0 / 9.0));
+    }
+}
+
+namespace {
+
+void setIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty()) return;
+    SDL_RWops* io = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (io == nullptr) {
+        Log::write("render: no window icon at " + file.string());
+        return;
+    }
+    // A scalable icon is drawn at the size window managers ask for most.
+    SDL_Surface* picture =
+        file.extension() == ".svg" ? IMG_LoadSizedSVG_RW(io, 256, 256) : IMG_Load_RW(io, 0);
+    SDL_RWclose(io);
+    if (picture == nullptr) {
+        Log::write("render: window icon " + file.string() + " unreadable: " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, picture);
+    SDL_FreeSurface(picture);
+}
+
+}  // namespace
+
 Window::Window(const WindowOptions& options) {
     // Touches are handled as touches; no mouse events made up from them or the reverse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The desktop entry's StartupWMClass names this class.
+    SDL_SetHint(SDL_HINT_APP_NAME, "Four Walls");
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "fourwalls");
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "fourwalls");
+    int width = options.width;
+    int height = options.height;
+    if (width < 1 || height < 1) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+        defaultSize(usable.w, usable.h, width, height);
+    }
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         Log::write(std::string("render: no window: ") + SDL_GetError());
         return;
     }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    setIcon(window_, options.icon);
     if (!options.software) {
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -46,16 +100,44 @@ Window::Window(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    if (hand_ != nullptr) SDL_FreeCursor(hand_);
+    if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+void Window::toggleFullscreen() {
+    if (window_ == nullptr) return;
+    const Uint32 flag = fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, flag) != 0) {
+        Log::write(std::string("render: fullscreen refused: ") + SDL_GetError());
+    }
+}
+
+bool Window::fullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::setHandCursor(bool hand) {
+    if (hand == handShown_) return;
+    if (hand_ == nullptr) hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (arrow_ == nullptr) arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Cursor* cursor = hand ? hand_ : arrow_;
+    if (cursor != nullptr) SDL_SetCursor(cursor);
+    handShown_ = hand;
 }
 
 void Window::updateSizes() {
     int windowW = 0;
     int windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    if (SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_) != 0) {
+    // While the frame picture is the target SDL reports its size, not the window's.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+    const int asked = SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_);
+    if (target != nullptr) SDL_SetRenderTarget(renderer_, target);
+    if (asked != 0) {
         pixelW_ = windowW;
         pixelH_ = windowH;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The game's window: resizable, "Four Walls", an accelerated renderer with
-// vsync, or the software renderer when there is none or when asked for
-// (--software). Needs RenderServices in Windowed mode for as long as it lives.
+// The game's window: resizable, "Four Walls" (window class "fourwalls"), an
+// accelerated renderer with vsync, or the software renderer when there is
+// none or when asked for (--software). Needs RenderServices in Windowed mode
+// for as long as it lives.
 
 #include <filesystem>
 #include <string>
@@ -12,12 +13,15 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 
 namespace fw {
 
 struct WindowOptions {
-    int width = 540;
-    int height = 960;
+    // 0 x 0: a 9:16 window 85 % as tall as the usable part of the screen.
+    int width = 0;
+    int height = 0;
+    std::filesystem::path icon;  // an SVG or PNG picture; none when empty
     bool software = false;
     std::string title = "Four Walls";
 };
@@ -38,6 +42,13 @@ public:
     int pixelHeight() const { return pixelH_; }
 
     void setMultiTouch(bool enabled) { input_.setMultiTouch(enabled); }
+    // Between a window and the whole screen (the desktop's resolution kept).
+    void toggleFullscreen();
+    bool fullscreen() const;
+    // The pointing hand over what can be tapped, the arrow elsewhere.
+    void setHandCursor(bool hand);
+    // The size a window starts at when none is given, for a usable screen area.
+    static void defaultSize(int usableW, int usableH, int& width, int& height);
     // Handles every waiting event; see InputEvents for what becomes a tap.
     void pollEvents(const WindowCallbacks& callbacks);
     // Points drawing at the frame picture: a texture of the window's size that
@@ -63,6 +74,9 @@ private:
     int pixelW_ = 0;
     int pixelH_ = 0;
     InputEvents input_;
+    SDL_Cursor* hand_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
+    bool handShown_ = false;
 };
 
 }  // namespace fw

@@ -38,6 +38,10 @@ public:
     bool activeInHierarchy() const;
     void setActive(bool active);
     bool destroyed() const { return destroyed_; }
+    // A modal panel: while it is active, taps never reach what lies beneath it
+    // (what comes before it in drawing order), wherever they land.
+    bool blocksTapsBelow() const { return blocksTapsBelow_; }
+    void setBlocksTapsBelow(bool blocks) { blocksTapsBelow_ = blocks; }
 
     GameObject* parent() const { return parent_; }
     std::size_t childCount() const { return children_.size(); }
@@ -109,6 +113,7 @@ private:
     TagId tag_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    bool blocksTapsBelow_ = false;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -23,29 +23,33 @@ bool shownAt(const GameObject& object, Vec2 canvasPoint) {
     return clip->contains(pixel.x, pixel.y);
 }
 
+bool catchesTaps(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g != nullptr && g->raycastTarget && g->drawn()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<GameObject*> TapRouter::drawnTargets(World& world) {
     std::vector<GameObject*> out;
     world.forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& c : o.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (g != nullptr && g->raycastTarget && g->drawn()) {
-                out.push_back(&o);
-                return;
-            }
-        }
+        if (o.activeInHierarchy() && catchesTaps(o)) out.push_back(&o);
     });
     return out;
 }
 
 GameObject* TapRouter::topmostTarget(World& world, Vec2 p) {
     GameObject* hit = nullptr;
-    for (GameObject* o : drawnTargets(world)) {
+    world.forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        // Everything found so far lies beneath an open modal panel.
+        if (o.blocksTapsBelow()) hit = nullptr;
         // Later is drawn on top.
-        if (o->worldRect().contains(p.x, p.y) && shownAt(*o, p)) hit = o;
-    }
+        if (catchesTaps(o) && o.worldRect().contains(p.x, p.y) && shownAt(o, p)) hit = &o;
+    });
     return hit;
 }
 

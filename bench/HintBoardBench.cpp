@@ -1,0 +1,116 @@
+// The frame in which the hint board opens (its template and the chosen hint's
+// template created, one frame of logic, the screen drawn again) against
+// copying one full-screen texture, in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "app/GameSession.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/RenderServices.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+fw::GameOptions options(const std::filesystem::path& store) {
+    fw::GameOptions o;
+    o.headless = true;
+    o.assetsDir = fw::defaultAssetsDir();
+    o.storeDir = store;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.systemLanguage = "en";
+    o.settings["setNoAds"] = "true";
+    return o;
+}
+
+void BM_HintBoardOpens(benchmark::State& state) {
+    fw::RenderServices services(fw::RenderServices::Mode::Headless);
+    const auto store = std::filesystem::temp_directory_path() / "fw_hint_bench";
+    std::filesystem::remove_all(store);
+    fw::GameSession session(options(store));
+    session.boot();
+    session.world().send("UIController", "DispGamePlay");
+    session.step(fw::GameSession::kFixedFrame);
+    session.world().commandLog().setRecording(false);
+    fw::OffscreenTarget target(kWidth, kHeight);
+    fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
+    const bool draw = state.range(0) != 0;
+    const auto frame = [&] {
+        session.step(fw::GameSession::kFixedFrame);
+        if (draw) renderer.draw(session.world(), kWidth, kHeight);
+        SDL_RenderFlush(target.renderer());
+    };
+    const auto close = [&] {
+        if (auto* board = session.world().findWithTag("HintBoard")) session.world().destroy(board);
+        frame();
+    };
+    frame();
+    // Its pictures made once, as after a first opening.
+    session.world().send("UIController", "DispHintBoard");
+    frame();
+    close();
+    for (auto _ : state) {
+        session.world().send("UIController", "DispHintBoard");
+        frame();
+        state.PauseTiming();
+        close();
+        state.ResumeTiming();
+    }
+}
+// The whole screen drawn again with the board open (board:1) and without it
+// (board:0): what the board itself adds to a full redraw.
+void BM_FullRedraw(benchmark::State& state) {
+    fw::RenderServices services(fw::RenderServices::Mode::Headless);
+    const auto store = std::filesystem::temp_directory_path() / "fw_hint_redraw_bench";
+    std::filesystem::remove_all(store);
+    fw::GameSession session(options(store));
+    session.boot();
+    session.world().send("UIController", "DispGamePlay");
+    session.step(fw::GameSession::kFixedFrame);
+    session.world().commandLog().setRecording(false);
+    fw::OffscreenTarget target(kWidth, kHeight);
+    fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
+    if (state.range(0) != 0) session.world().send("UIController", "DispHintBoard");
+    for (int i = 0; i < 3; ++i) {
+        session.step(fw::GameSession::kFixedFrame);
+        renderer.draw(session.world(), kWidth, kHeight);
+    }
+    for (auto _ : state) {
+        renderer.invalidate();
+        renderer.draw(session.world(), kWidth, kHeight);
+        SDL_RenderFlush(target.renderer());
+    }
+}
+BENCHMARK(BM_FullRedraw)->ArgName("board")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintBoardOpens)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_FullScreenCopy(benchmark::State& state) {
+    fw::RenderServices services(fw::RenderServices::Mode::Headless);
+    fw::OffscreenTarget target(kWidth, kHeight);
+    // Filled, opaque and copied without blending, as in bench_GameFrameBench.
+    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), fw::OffscreenTarget::pixelFormat(),
+                                             SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0xff5b3a29u);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
+        SDL_RenderFlush(target.renderer());
+    }
+    SDL_DestroyTexture(texture);
+}
+BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

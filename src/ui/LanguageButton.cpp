@@ -1,0 +1,18 @@
+#include "ui/LanguageButton.h"
+
+#include "platform/scene/GameObject.h"
+#include "ui/PressPunch.h"
+
+namespace fw {
+
+void LanguageButton::OnLanguageButton() {
+    if (m_OnButton) return;
+    m_OnButton = true;
+    send("AudioMixerController", "PlayTapSound");
+    PressPunch::play(gameObject().findChild("Image"), [this] {
+        send("UIController", "DispLanguageBoard");
+        m_OnButton = false;
+    });
+}
+
+}  // namespace fw

@@ -1,0 +1,74 @@
+#include "app/GameOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/VersionText.h"
+
+namespace fw {
+namespace {
+
+bool parse(std::vector<std::string> args, GameOptions& o, std::string& error) {
+    args.insert(args.begin(), "fourwalls");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return parseGameOptions(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
+TEST(GameOptions, SizesMustBeWholePositiveNumbers) {
+    struct Case {
+        const char* size;
+        bool ok;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"1920x1080", true, 1920, 1080}, {"1x1", true, 1, 1},   {"0x0", false, 0, 0},
+        {"-5x10", false, 0, 0},          {"10x0", false, 0, 0}, {"12abcx10", false, 0, 0},
+        {"1920", false, 0, 0},           {"x", false, 0, 0},    {"99999x10", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        GameOptions o;
+        std::string error;
+        EXPECT_EQ(parse({"--size", c.size}, o, error), c.ok) << error;
+        if (c.ok) {
+            EXPECT_EQ(o.width, c.w);
+            EXPECT_EQ(o.height, c.h);
+            EXPECT_TRUE(o.sizeGiven);
+        } else {
+            EXPECT_NE(error.find(c.size), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(GameOptions, HelpNamesEveryOptionTheParserTakes) {
+    const std::string help = gameOptionsHelp();
+    for (const char* option : {"--headless", "--script", "--store", "--cache", "--assets", "--size",
+                               "--system-language", "--setting", "--software", "--gallery",
+                               "--trace", "--tap-log", "--stats", "--help", "--version"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+        GameOptions o;
+        std::string error;
+        // Every option listed is one the parser knows (a value where it takes one).
+        parse({option, "1x1"}, o, error);
+        EXPECT_NE(error, std::string("unknown option ") + option);
+    }
+}
+
+TEST(GameOptions, VersionComesFromTheSceneAndItsSettings) {
+    GameOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--version", "--assets", FW_SOURCE_ASSETS}, o, error));
+    EXPECT_TRUE(o.version);
+    EXPECT_EQ(versionText(o), "Four Walls 1.0.0 (version 100, build 1)");
+    o.settings["setBuildNo"] = "42";
+    o.settings["setVersionNo"] = "203";
+    EXPECT_EQ(versionText(o), "Four Walls 2.0.3 (version 203, build 42)");
+    o.assetsDir = "/nonexistent";
+    EXPECT_NE(versionText(o).find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fw
