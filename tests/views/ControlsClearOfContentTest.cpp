@@ -24,11 +24,12 @@ struct Shape {
     int width, height;
 };
 
-// 3:4 tablet, 9:16, 9:19, the widest screen laid out as a tablet (r 1.302) and a
-// phone taller than any class (21:9, laid out as 9:16 with bars above and below).
+// 3:4 tablet, 9:16, 9:19, the widest screen laid out as a tablet (r 1.302), a
+// tablet between the classes (r 1.43: laid out as 9:16 with bars at the sides) and
+// a phone taller than any class (21:9, bars above and below).
 const Shape kShapes[] = {
     {"3:4", 1536, 2048},    {"9:16", 1080, 1920},    {"9:19", 1080, 2340},
-    {"widest", 1536, 2000}, {"tallest", 1080, 2520},
+    {"widest", 1536, 2000}, {"between", 1668, 2388}, {"tallest", 1080, 2520},
 };
 
 // Solved, opened and taken, so the tap areas that appear only late are there too.
