@@ -15,6 +15,9 @@
 #include <string>
 #include <system_error>
 
+#include <sqlite3.h>
+
+#include "platform/core/Log.h"
 #include "platform/store/SqlitePreferenceStore.h"
 
 namespace {
@@ -111,6 +114,49 @@ void BM_RewriteKeyValueFileFsyncRename(benchmark::State& state) {
     if (!ok) state.SkipWithError("rewrite failed");
 }
 BENCHMARK(BM_RewriteKeyValueFileFsyncRename)->UseRealTime();
+
+// Start-up: the store opened on a saved game, with its full integrity_check,
+// beside the same open with the cheaper quick_check (what it did before).
+void writeSavedGame(const fs::path& dir) {
+    fw::SqlitePreferenceStore store(dir);
+    for (int i = 0; i < kSavedKeys; ++i)
+        store.setString("Key" + std::to_string(i), twentyDigits(i));
+    store.flush();
+}
+
+void BM_StoreOpen(benchmark::State& state) {
+    BenchDirectory dir;
+    if (!dir.ok()) return state.SkipWithError("mkdtemp failed");
+    fw::Log::setEcho(false);
+    writeSavedGame(dir.path());
+    for (auto _ : state) {
+        fw::SqlitePreferenceStore store(dir.path());
+        benchmark::DoNotOptimize(store.isPersistent());
+    }
+}
+BENCHMARK(BM_StoreOpen)->UseRealTime();
+
+void openWithCheck(benchmark::State& state, const char* check) {
+    BenchDirectory dir;
+    if (!dir.ok()) return state.SkipWithError("mkdtemp failed");
+    writeSavedGame(dir.path());
+    const std::string file = (dir.path() / fw::SqlitePreferenceStore::kFileName).string();
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, check, nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "SELECT key, value FROM prefs", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+}
+void BM_OpenWithQuickCheck(benchmark::State& state) {
+    openWithCheck(state, "PRAGMA quick_check");
+}
+void BM_OpenWithIntegrityCheck(benchmark::State& state) {
+    openWithCheck(state, "PRAGMA integrity_check");
+}
+BENCHMARK(BM_OpenWithQuickCheck)->UseRealTime();
+BENCHMARK(BM_OpenWithIntegrityCheck)->UseRealTime();
 
 }  // namespace
 

@@ -67,16 +67,18 @@ PIC_Y = 160
 def one(art, overlays=()):
     return picture("Shot", art, (0, PIC_Y), 0.66, overlays)
 
+# Everything a page shows stays within the board's inner frame (x within
+# +-345), as wide as one picture at 0.66.
 def two(art1, ov1, art2, ov2):
-    return picture("ShotA", art1, (-225, PIC_Y), 0.42, ov1) + picture("ShotB", art2, (225, PIC_Y), 0.42, ov2)
+    return picture("ShotA", art1, (-172, PIC_Y), 0.33, ov1) + picture("ShotB", art2, (172, PIC_Y), 0.33, ov2)
 
 def item_and(art_item, art2, ov2):
     # An item picture on a paper card beside a screen.
-    card = img("Card", (-300, PIC_Y), (280, 280), color="#fbf4e2", children=[
-        img("Item", (0, 0), (240, 240), art_item, preserve=True)])
-    frame = img("CardFrame", (-300, PIC_Y), (296, 296), color=INK)
-    return [frame, card, img("Arrow", (-112, PIC_Y), (80, 40), "answers/arrow.svg")] + \
-        picture("Shot", art2, (175, PIC_Y), 0.48, ov2)
+    card = img("Card", (-240, PIC_Y), (200, 200), color="#fbf4e2", children=[
+        img("Item", (0, 0), (170, 170), art_item, preserve=True)])
+    frame = img("CardFrame", (-240, PIC_Y), (216, 216), color=INK)
+    return [frame, card, img("Arrow", (-92, PIC_Y), (64, 32), "answers/arrow.svg")] + \
+        picture("Shot", art2, (152, PIC_Y), 0.38, ov2)
 
 # The punched picture holds the drawn arrow, which may sway inside it.
 def arrow_picture(s):

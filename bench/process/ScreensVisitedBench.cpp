@@ -36,6 +36,7 @@ Run runOnce(const std::vector<std::string>& args) {
     const pid_t pid = fork();
     if (pid == 0) {
         std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -46,6 +46,7 @@ void registerAllComponents() {
     registerMenuComponents(r);
     registerHintsComponents(r);
     registerDesktopComponents(r);
+    registerReliabilityComponents(r);
     registerViewsComponents(r);
 }
 

@@ -1,11 +1,13 @@
 #include "driver/RoomLines.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
 
 #include "app/GameSession.h"
 #include "driver/ScriptDriver.h"
+#include "driver/ScriptNumbers.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Template.h"
 #include "room/PanelWall.h"
@@ -258,11 +260,7 @@ Result select(ScriptDriver& d, int item) {
 
 int number(const ScriptDriver::Words& w, const char* line) {
     if (w.size() != 2) throw MalformedLine{std::string(line) + " needs one number"};
-    try {
-        return std::stoi(w[1]);
-    } catch (const std::exception&) {
-        throw MalformedLine{std::string(line) + " needs a number, found " + w[1]};
-    }
+    return scriptInt(w[1], INT32_MIN, INT32_MAX, line);
 }
 
 UIController* uiController(World& world) {

@@ -1,6 +1,7 @@
 #include "driver/ScriptDriver.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -11,7 +12,9 @@
 #include "driver/DesktopLines.h"
 #include "driver/LinksLines.h"
 #include "driver/MenuLines.h"
+#include "driver/MonkeyLines.h"
 #include "driver/RoomLines.h"
+#include "driver/ScriptNumbers.h"
 #include "driver/StateSubjects.h"
 #include "driver/TapAreaLines.h"
 #include "platform/core/Log.h"
@@ -33,6 +36,10 @@ namespace fw {
 namespace {
 
 constexpr float kSettleLimit = 10.0f;
+// Far beyond any screen, small enough that no sum of them overflows a float.
+constexpr double kMaxCoordinate = 1e6;
+constexpr int kMaxRepeat = 10000;
+constexpr double kFloatMax = 3.4028234663852886e38;
 
 std::string joinWords(const ScriptDriver::Words& w, std::size_t from, std::size_t to) {
     std::string s;
@@ -150,6 +157,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     installDesktopLines(*this);
     installLinksLines(*this);
     installMenuLines(*this);
+    installMonkeyLines(*this);
 }
 
 ScriptDriver::~ScriptDriver() = default;
@@ -282,9 +290,9 @@ ScriptDriver::Result ScriptDriver::press(const Words& w, std::size_t from) {
     int times = 1;
     for (std::size_t i = from + 1; i < w.size(); ++i) {
         if (w[i].size() > 1 && w[i][0] == '#') {
-            nth = std::atoi(w[i].c_str() + 1);
+            nth = scriptInt(w[i].substr(1), 1, kMaxRepeat, "press #K");
         } else if (w[i].size() > 1 && w[i][0] == '*') {
-            times = std::atoi(w[i].c_str() + 1);
+            times = scriptInt(w[i].substr(1), 1, kMaxRepeat, "press *N");
         } else {
             filters.push_back(w[i]);
         }
@@ -393,14 +401,9 @@ void ScriptDriver::installCoreLines() {
     addCommand("press", [](ScriptDriver& d, const Words& w) { return d.press(w, 1); });
     addCommand("tap", [](ScriptDriver& d, const Words& w) {
         if (w.size() != 3) throw MalformedLine{"tap needs X Y"};
-        try {
-            const Vec2 point{std::stof(w[1]), std::stof(w[2])};
-            d.tapAndSettle(point);
-        } catch (const std::invalid_argument&) {
-            throw MalformedLine{"tap needs numbers, found " + w[1] + " " + w[2]};
-        } catch (const std::out_of_range&) {
-            throw MalformedLine{"tap needs numbers, found " + w[1] + " " + w[2]};
-        }
+        const Vec2 point{scriptFloat(w[1], -kMaxCoordinate, kMaxCoordinate, "tap X"),
+                         scriptFloat(w[2], -kMaxCoordinate, kMaxCoordinate, "tap Y")};
+        d.tapAndSettle(point);
         return Result::pass();
     });
     addCommand("slide", [](ScriptDriver& d, const Words& w) {
@@ -411,20 +414,13 @@ void ScriptDriver::installCoreLines() {
         const auto comps = ref.field->components(*ref.component);
         auto* slider = comps.empty() ? nullptr : dynamic_cast<Slider*>(comps.front());
         if (slider == nullptr) return Result::fail(w[1] + " refers to no slider");
-        try {
-            slider->setValueFromUser(std::stof(w[2]));
-        } catch (const std::exception&) {
-            throw MalformedLine{"slide needs a number, found " + w[2]};
-        }
+        slider->setValueFromUser(scriptFloat(w[2], -kMaxCoordinate, kMaxCoordinate, "slide"));
         return Result::pass();
     });
     addCommand("wait", [](ScriptDriver& d, const Words& w) {
         if (w.size() != 2) throw MalformedLine{"wait needs SECONDS"};
-        try {
-            d.advance(std::stof(w[1]));
-        } catch (const std::invalid_argument&) {
-            throw MalformedLine{"wait needs a number, found " + w[1]};
-        }
+        // A day of game time is over five million frames; more is a typing error.
+        d.advance(scriptFloat(w[1], 0.0, kMaxScriptWaitSeconds, "wait"));
         return Result::pass();
     });
     addCommand("settle", [](ScriptDriver& d, const Words&) {
@@ -441,6 +437,11 @@ void ScriptDriver::installCoreLines() {
         int height = 0;
         std::string error;
         if (!parseSize(w[1], width, height, error)) throw MalformedLine{"size: " + error};
+        // A script's screen is one picture in memory: bounded tighter than a window.
+        if (width > kMaxScriptSide || height > kMaxScriptSide) {
+            throw MalformedLine{"size: each side at most " + std::to_string(kMaxScriptSide) +
+                                " pixels, found " + w[1]};
+        }
         d.session().resize(width, height);
         return Result::pass();
     });
@@ -477,12 +478,9 @@ void ScriptDriver::installCoreLines() {
         if (w.size() < 3 || w.size() > 4) throw MalformedLine{"send needs TAG COMMAND [ARG]"};
         CommandArg arg;
         if (w.size() == 4) {
-            try {
-                arg = w[3].find('.') == std::string::npos ? CommandArg::ofInt(std::stoi(w[3]))
-                                                          : CommandArg::ofFloat(std::stof(w[3]));
-            } catch (const std::exception&) {
-                throw MalformedLine{"send needs a number argument, found " + w[3]};
-            }
+            arg = w[3].find('.') == std::string::npos
+                      ? CommandArg::ofInt(scriptInt(w[3], INT32_MIN, INT32_MAX, "send ARG"))
+                      : CommandArg::ofFloat(scriptFloat(w[3], -kFloatMax, kFloatMax, "send ARG"));
         }
         d.session().world().send(w[1], w[2], arg);
         return Result::pass();
@@ -491,18 +489,17 @@ void ScriptDriver::installCoreLines() {
         (void)d;
         if (w.size() != 4) throw MalformedLine{"store needs KEY int|float|string VALUE"};
         auto& prefs = Platform::prefs();
-        try {
-            if (w[2] == "int") {
-                prefs.setInt(w[1], std::stoi(w[3]));
-            } else if (w[2] == "float") {
-                prefs.setFloat(w[1], std::stof(w[3]));
-            } else if (w[2] == "string") {
-                prefs.setString(w[1], w[3]);
-            } else {
-                throw MalformedLine{"store type must be int, float or string"};
-            }
-        } catch (const std::invalid_argument&) {
-            throw MalformedLine{"store needs a number, found " + w[3]};
+        if (w[2] == "int") {
+            prefs.setInt(w[1], scriptInt(w[3], INT32_MIN, INT32_MAX, "store int"));
+        } else if (w[2] == "float") {
+            // Damaged stores are a test's business: the words nan and inf are let through.
+            const bool special = w[3] == "nan" || w[3] == "inf" || w[3] == "-inf";
+            prefs.setFloat(w[1], special ? std::strtof(w[3].c_str(), nullptr)
+                                         : scriptFloat(w[3], -kFloatMax, kFloatMax, "store float"));
+        } else if (w[2] == "string") {
+            prefs.setString(w[1], w[3]);
+        } else {
+            throw MalformedLine{"store type must be int, float or string"};
         }
         prefs.flush();
         return Result::pass();
@@ -606,6 +603,10 @@ ScriptDriver::Result ScriptDriver::runLine(const std::string& raw) {
         return it->second(*this, w);
     } catch (const MalformedLine& m) {
         return Result::fail("malformed: " + m.message);
+    } catch (const std::exception& e) {
+        // A line of another family that let a library exception through: its
+        // failure, not the end of the session.
+        return Result::fail("failed: " + w[0] + ": " + e.what());
     }
 }
 

@@ -65,7 +65,8 @@ std::unique_ptr<LocalizationData> LocalizationData::loadAsset(const std::filesys
     json j;
     try {
         j = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax, and numbers beyond double range, which the parser reports apart.
         error = std::string("not valid JSON: ") + e.what();
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "platform/scene/World.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/text/TextPackage.h"
+#include "state/StoredNumber.h"
 #include "ui/GetAspect.h"
 
 namespace fw {
@@ -112,26 +113,31 @@ void ApplicationController::DataLoadProc() {
         prefs.flush();
     }
     buildNo = setBuildNo;
-    soundOn = prefs.getInt(Key::SoundOn, Const::Sound::SOUND_ON);
-    musicVolume = prefs.getFloat(Key::MusicVolume, 1.0f);
-    effectVolume = prefs.getFloat(Key::EffectVolume, 1.0f);
-    saveGameOn = prefs.getInt(Key::SaveGameOn, Const::SaveGame::DATA_NASHI);
-    DigitString::read(Key::EventInfo, eventInfo);
-    DigitString::read(Key::HintInfo, hintInfo);
-    DigitString::read(Key::ItemInfo, itemInfo);
-    for (int s = 0; s < Const::SLOT_COUNT; ++s) {
+    namespace C = Const;
+    soundOn =
+        readStoredInt(Key::SoundOn, C::Sound::SOUND_OFF, C::Sound::SOUND_ON, C::Sound::SOUND_ON);
+    musicVolume = readStoredFloat(Key::MusicVolume, 0.0f, 1.0f, 1.0f);
+    effectVolume = readStoredFloat(Key::EffectVolume, 0.0f, 1.0f, 1.0f);
+    saveGameOn = readStoredInt(Key::SaveGameOn, C::SaveGame::DATA_NASHI, C::SaveGame::DATA_ARI,
+                               C::SaveGame::DATA_NASHI);
+    DigitString::read(Key::EventInfo, eventInfo, DigitString::kOnOff);
+    DigitString::read(Key::HintInfo, hintInfo, DigitString::kOnOff);
+    DigitString::read(Key::ItemInfo, itemInfo, DigitString::kItemStates);
+    for (int s = 0; s < C::SLOT_COUNT; ++s) {
         itemTBL[s] = readSlotItem(Key::Item[s]);
     }
-    itemCoinCount = prefs.getInt(Key::ItemCoinCount, 0);
-    tenbinCoinCount = prefs.getInt(Key::TenbinCoinCount, 0);
-    panelWallNo = prefs.getInt(Key::PanelWallNo, 1);
+    readStoredCoinCounts(Key::ItemCoinCount, Key::TenbinCoinCount, itemCoinCount, tenbinCoinCount);
+    panelWallNo = readStoredInt(Key::PanelWallNo, 1, 4, 1);
     SetLanguage();
 }
 
 void ApplicationController::SetLanguage() {
     auto& prefs = Platform::prefs();
     if (prefs.hasKey(Key::Language)) {
-        language = prefs.getInt(Key::Language, Const::Language::ENGLISH);
+        // A stored id outside the table is "any other language": English, as the
+        // localisation's own fallback reads it.
+        language = readStoredInt(Key::Language, Const::Language::ENGLISH, Const::Language::ARABIC,
+                                 Const::Language::ENGLISH);
         return;
     }
     // Not stored: the device decides afresh at every start until the player picks one.

@@ -69,6 +69,8 @@ public:
     static const char* LanguageCode(int languageId);
 
     void DeleteDataProc();
+    // Reads the saved state into the fields above, each value range-checked.
+    void DataLoadProc();
 
 protected:
     void awake() override;
@@ -76,7 +78,6 @@ protected:
 
 private:
     void applySettingOverrides();
-    void DataLoadProc();
     void SetLanguage();
     void Localize();
 };

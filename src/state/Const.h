@@ -134,5 +134,7 @@ inline constexpr const char* SaveTenbinCoinCount = "SaveTenbinCoinCount";
 inline constexpr int EMPTY_SLOT = 99;
 inline constexpr int STATE_COUNT = 20;  // length of eventInfo, itemInfo, hintInfo
 inline constexpr int SLOT_COUNT = 6;
+// Coins in the room, wherever they lie: in the bar or on the balance.
+inline constexpr int COIN_COUNT = 3;
 
 }  // namespace fw::Const

@@ -4,6 +4,7 @@
 #include "platform/scene/World.h"
 #include "platform/store/PreferenceStore.h"
 #include "state/ApplicationController.h"
+#include "state/StoredNumber.h"
 
 namespace fw {
 
@@ -14,19 +15,19 @@ void DebugLoadButton::OnLoadButton() {
     auto& prefs = Platform::prefs();
     // The same readers as a load, so a damaged snapshot cannot put a
     // non-item into the bar or a non-digit into the state arrays.
-    DigitString::read(Key::SaveEventInfo, App::eventInfo);
+    DigitString::read(Key::SaveEventInfo, App::eventInfo, DigitString::kOnOff);
     prefs.setString(Key::EventInfo, DigitString::format(App::eventInfo));
-    DigitString::read(Key::SaveHintInfo, App::hintInfo);
+    DigitString::read(Key::SaveHintInfo, App::hintInfo, DigitString::kOnOff);
     prefs.setString(Key::HintInfo, DigitString::format(App::hintInfo));
-    DigitString::read(Key::SaveItemInfo, App::itemInfo);
+    DigitString::read(Key::SaveItemInfo, App::itemInfo, DigitString::kItemStates);
     prefs.setString(Key::ItemInfo, DigitString::format(App::itemInfo));
     for (int s = 0; s < Const::SLOT_COUNT; ++s) {
         App::itemTBL[s] = readSlotItem(Key::SaveItem[s]);
         prefs.setInt(Key::Item[s], App::itemTBL[s]);
     }
-    App::itemCoinCount = prefs.getInt(Key::SaveItemCoinCount, 0);
+    readStoredCoinCounts(Key::SaveItemCoinCount, Key::SaveTenbinCoinCount, App::itemCoinCount,
+                         App::tenbinCoinCount);
     prefs.setInt(Key::ItemCoinCount, App::itemCoinCount);
-    App::tenbinCoinCount = prefs.getInt(Key::SaveTenbinCoinCount, 0);
     prefs.setInt(Key::TenbinCoinCount, App::tenbinCoinCount);
     prefs.flush();
     send("UIController", "DispTitle");

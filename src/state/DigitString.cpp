@@ -1,20 +1,11 @@
 #include "state/DigitString.h"
 
-#include <set>
-
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/store/PreferenceStore.h"
+#include "state/StoredNumber.h"
 
 namespace fw {
-namespace {
-// One line per damaged key and process, not one per read.
-bool firstComplaint(const std::string& key) {
-    static std::set<std::string> reported;
-    return reported.insert(key).second;
-}
-}  // namespace
-
 std::string DigitString::format(const StateArray& values) {
     std::string text;
     text.reserve(values.size());
@@ -27,10 +18,10 @@ void DigitString::write(const char* key, const StateArray& values) {
     Platform::prefs().flush();
 }
 
-bool DigitString::parse(const std::string& text, StateArray& values) {
+bool DigitString::parse(const std::string& text, StateArray& values, std::string_view allowed) {
     bool clean = text.size() == values.size();
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        if (i < text.size() && allowed.find(text[i]) != std::string_view::npos) {
             values[i] = text[i] - '0';
         } else {
             values[i] = 0;
@@ -40,16 +31,16 @@ bool DigitString::parse(const std::string& text, StateArray& values) {
     return clean;
 }
 
-void DigitString::read(const char* key, StateArray& values) {
+void DigitString::read(const char* key, StateArray& values, std::string_view allowed) {
     auto& prefs = Platform::prefs();
     if (!prefs.hasKey(key)) {
         values.fill(0);
         return;
     }
     const std::string text = prefs.getString(key, "");
-    if (!parse(text, values) && firstComplaint(key)) {
-        Log::write(std::string("state: stored ") + key + " \"" + text +
-                   "\" is not 20 digits; unreadable places read as 0");
+    if (!parse(text, values, allowed)) {
+        complainOnce(key, "\"" + text + "\" is not 20 digits of " + std::string(allowed) +
+                              "; unreadable places read as 0");
     }
 }
 
@@ -58,10 +49,7 @@ int sanitizeSlotItem(const char* key, int stored) {
         (stored >= Const::Item::COIN && stored <= Const::Item::MEMO_AND_DARTS)) {
         return stored;
     }
-    if (firstComplaint(key)) {
-        Log::write(std::string("state: stored ") + key + " = " + std::to_string(stored) +
-                   " is no item id; the slot reads as empty");
-    }
+    complainOnce(key, "= " + std::to_string(stored) + " is no item id; the slot reads as empty");
     return Const::EMPTY_SLOT;
 }
 

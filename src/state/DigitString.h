@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "state/Const.h"
 
@@ -17,12 +18,19 @@ public:
     static std::string format(const StateArray& values);
     // Stores the array under key and flushes.
     static void write(const char* key, const StateArray& values);
+    // The digits each state array may hold.
+    static constexpr std::string_view kOnOff = "01";
+    static constexpr std::string_view kItemStates = "012349";
+    static constexpr std::string_view kAnyDigit = "0123456789";
+
     // Reads key into values; all 0 when the key is absent. A damaged string (too
-    // short, or a character that is not a digit) reads those elements as 0 and
-    // logs the key once, so no later lookup can run outside the arrays.
-    static void read(const char* key, StateArray& values);
+    // short, too long, or a character that is not one of `allowed`) reads those
+    // elements as 0 and logs the key once, so no later lookup can run outside
+    // the arrays and no element holds a state that does not exist.
+    static void read(const char* key, StateArray& values, std::string_view allowed = kAnyDigit);
     // Parses text the same way; returns false when it had to mend something.
-    static bool parse(const std::string& text, StateArray& values);
+    static bool parse(const std::string& text, StateArray& values,
+                      std::string_view allowed = kAnyDigit);
 };
 
 // The item id of a stored bar slot; anything but 99 or a known item id reads as 99.

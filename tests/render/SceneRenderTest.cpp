@@ -253,6 +253,14 @@ TEST(SceneRender, RedrawingOnlyWhatChangedMatchesAFullDrawing) {
     GameObject& veil = scene.place("Veil", 80, 30, 40, 40);
     auto& veilImage = veil.addComponent<Image>();
     veilImage.color = {255, 255, 255, 100};
+    // A board: a see-through dimmer over everything with an opaque panel in
+    // its middle, added on top of a frame already drawn, and taken away.
+    GameObject& dimmer = scene.place("Dimmer", 60, 40, 140, 100);
+    dimmer.addComponent<Image>().color = {0, 0, 0, 150};
+    GameObject& panel = scene.place("Panel", 60, 40, 60, 50);
+    panel.addComponent<Image>().color = {200, 180, 140, 255};
+    dimmer.setActive(false);
+    panel.setActive(false);
 
     const std::vector<std::function<void()>> changes = {
         [&] {
@@ -269,6 +277,20 @@ TEST(SceneRender, RedrawingOnlyWhatChangedMatchesAFullDrawing) {
         [&] { veil.setActive(true); },
         [&] {
             split.setLocalPosition(split.localPosition() + Vec3{-30.0f, 20.0f, 0.0f});
+        },
+        [&] {
+            dimmer.setActive(true);
+            panel.setActive(true);
+        },
+        [&] {
+            dimmer.setActive(false);
+            panel.setActive(false);
+        },
+        // The board comes while something beneath it moves.
+        [&] {
+            split.setLocalPosition(split.localPosition() + Vec3{8.0f, 4.0f, 0.0f});
+            dimmer.setActive(true);
+            panel.setActive(true);
         },
     };
     scene.draw();

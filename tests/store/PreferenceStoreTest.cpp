@@ -349,6 +349,55 @@ const DamageCase kDamageCases[] = {
          runSql(file, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('key1');");
      },
      "no such column"},
+    // Affinity would turn a stored digit string into a number.
+    {"ValueColumnOfIntegerAffinity",
+     [](const fs::path& file) {
+         runSql(file,
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER);"
+                "INSERT INTO prefs VALUES ('key1', '00000000000000000000');");
+     },
+     "value column has INTEGER affinity"},
+    {"ValueColumnOfRealAffinity",
+     [](const fs::path& file) {
+         runSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value REAL);");
+     },
+     "value column has REAL affinity"},
+    {"ValueColumnOfTextAffinity",
+     [](const fs::path& file) {
+         runSql(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT);");
+     },
+     "value column has TEXT affinity"},
+    {"KeyThatIsNoPrimaryKey",
+     [](const fs::path& file) { runSql(file, "CREATE TABLE prefs (key TEXT, value);"); },
+     "not a TEXT PRIMARY KEY"},
+    // Passes quick_check: the pages are sound, only the index and the table disagree.
+    {"IndexThatDisagreesWithTheTable",
+     [](const fs::path& file) {
+         runSql(file,
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value);"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)"
+                "  INSERT INTO prefs SELECT printf('k%02d', i), i FROM n;");
+         const std::string bytes = readBytes(file);
+         // The primary key's index fits one page: the file's last.
+         const std::size_t page = 4096;
+         const std::size_t indexPage = (bytes.size() / page - 1) * page;
+         const std::size_t at = bytes.find("k05", indexPage);
+         ASSERT_NE(at, std::string::npos);
+         writeBytes(file, "k04", static_cast<std::streamoff>(at));
+         std::string verdict;
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(
+             db, "PRAGMA quick_check",
+             [](void* out, int, char** values, char**) {
+                 *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "";
+                 return 0;
+             },
+             &verdict, nullptr);
+         sqlite3_close(db);
+         ASSERT_EQ(verdict, "ok") << "the damage must be one quick_check misses";
+     },
+     "integrity check failed"},
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os) {
@@ -448,6 +497,31 @@ TEST_F(SqliteStoreTest, FolderThatCannotBeCreatedMeansWorkingInMemory) {
     expectWorksInMemory(store);
 }
 
+TEST_F(SqliteStoreTest, FolderThatBecomesWritableGetsTheSessionsProgressAtALaterFlush) {
+    writeBytes(dir_.path() / "occupied", "a file, not a folder");
+    Log::setEcho(false);
+    const fs::path folder = dir_.path() / "occupied" / "fourwalls";
+    {
+        SqlitePreferenceStore store(folder);
+        store.setInt("SaveGameOn", 1);
+        store.flush();
+        EXPECT_EQ(store.saveState(), PreferenceStore::SaveState::kNotSaving);
+        fs::remove(dir_.path() / "occupied");  // the player frees the place
+        // Tried again at the 2nd, 4th, 8th ... flush, not at every one.
+        for (int i = 0; i < 8 && store.saveState() != PreferenceStore::SaveState::kSaving; ++i) {
+            store.setInt("ItemCoinCount", i);
+            store.flush();
+        }
+        EXPECT_EQ(store.saveState(), PreferenceStore::SaveState::kSaving);
+        store.setString("EventInfo", "10000000000000000000");
+        store.flush();
+    }
+    SqlitePreferenceStore reopened(folder);
+    EXPECT_EQ(reopened.getInt("SaveGameOn"), 1);
+    EXPECT_TRUE(reopened.hasKey("ItemCoinCount"));
+    EXPECT_EQ(reopened.getString("EventInfo"), "10000000000000000000");
+}
+
 TEST_F(SqliteStoreTest, FileLockedByAnotherProcessIsLeftAloneAndTheStoreWorksInMemory) {
     {
         auto store = open();
@@ -527,6 +601,188 @@ TEST_F(SqliteStoreTest, FailedFlushKeepsValuesAndTheNextFlushSavesEveryChangeSin
     EXPECT_EQ(store->getInt("Before"), 1);
     EXPECT_EQ(store->getInt("SameFlush"), 2);
     EXPECT_FALSE(store->hasKey("Huge"));
+}
+
+// ---------------------------------------------------------------------------
+// Journals left in odd states: the good file is kept and saving goes on.
+
+// A flushed game whose newest commit lies only in the -wal, as a crash leaves it.
+void writeGameWithCommitsInTheWal(const fs::path& dir) {
+    const fs::path scratch = dir / "writer";
+    fs::create_directories(scratch);
+    SqlitePreferenceStore writer(scratch);
+    writer.setInt("SaveGameOn", 1);
+    writer.setString("EventInfo", "11000000000000000000");
+    writer.flush();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string name = std::string(SqlitePreferenceStore::kFileName) + suffix;
+        fs::copy_file(scratch / name, dir / name);
+    }
+}
+
+// A flushed game with nothing left in journals, as a clean exit leaves it.
+void writeClosedGame(const fs::path& dir) {
+    SqlitePreferenceStore writer(dir);
+    writer.setInt("SaveGameOn", 1);
+    writer.setString("EventInfo", "11000000000000000000");
+    writer.flush();
+}
+
+// Runs as another user when this is root (files the test made are then
+// another user's); otherwise makes the journal unwritable to its owner.
+void becomeSomeoneElse(const fs::path& dir, const fs::path& journal) {
+    if (getuid() == 0) {
+        constexpr uid_t kNobody = 65534;
+        [[maybe_unused]] const int a = chown(dir.c_str(), kNobody, kNobody);
+        // The store itself is theirs; only the journal was left by someone else.
+        [[maybe_unused]] const int own =
+            chown((dir / SqlitePreferenceStore::kFileName).c_str(), kNobody, kNobody);
+        [[maybe_unused]] const int b = setgid(kNobody);
+        [[maybe_unused]] const int c = setuid(kNobody);
+    } else {
+        fs::permissions(journal,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+}
+
+TEST_F(SqliteStoreTest, StoreLeftWholeByAnotherUserIsCopiedNotLost) {
+    const fs::path dir = dir_.path();
+    writeGameWithCommitsInTheWal(dir);
+    const std::string problems = problemsInChild([&dir] {
+        Log::setEcho(false);
+        if (getuid() == 0) {
+            [[maybe_unused]] const int a = chown(dir.c_str(), 65534, 65534);
+            [[maybe_unused]] const int b = setgid(65534);
+            [[maybe_unused]] const int c = setuid(65534);
+        } else {
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                fs::permissions(dir / (std::string(SqlitePreferenceStore::kFileName) + suffix),
+                                fs::perms::owner_read);
+            }
+        }
+        std::string found;
+        SqlitePreferenceStore store(dir);
+        if (store.saveState() != PreferenceStore::SaveState::kSaving) found += "not saving; ";
+        if (store.getString("EventInfo") != "11000000000000000000") found += "events lost; ";
+        store.setInt("ItemCoinCount", 2);
+        store.flush();
+        if (Log::contains("flush failed")) found += "flush failed; ";
+        return found;
+    });
+    EXPECT_EQ(problems, "");
+}
+
+struct OddJournalCase {
+    const char* name;
+    std::function<void(const fs::path& dir)> prepare;  // in the test runner
+    const char* suffix;                                // the odd journal
+    bool asSomeoneElse;                                // open it in a child as another user
+    const char* logged;
+};
+
+const OddJournalCase kOddJournalCases[] = {
+    {"WalIsAFolder",
+     [](const fs::path& dir) {
+         writeClosedGame(dir);
+         fs::create_directories(dir / "prefs.sqlite3-wal" / "inside");
+     },
+     "-wal", false, "prefs.sqlite3-wal is a folder; moved aside"},
+    {"ShmIsAFolder",
+     [](const fs::path& dir) {
+         writeGameWithCommitsInTheWal(dir);
+         fs::remove(dir / "prefs.sqlite3-shm");
+         fs::create_directories(dir / "prefs.sqlite3-shm");
+     },
+     "-shm", false, "prefs.sqlite3-shm is a folder; moved aside"},
+    {"WalOfAnotherUser", writeGameWithCommitsInTheWal, "-wal", true,
+     "prefs.sqlite3-wal could not be written; replaced by a copy of its own"},
+    {"ShmOfAnotherUser", writeGameWithCommitsInTheWal, "-shm", true,
+     "prefs.sqlite3-shm cannot be used; moved aside"},
+};
+
+void PrintTo(const OddJournalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OddJournalTest : public SqliteStoreTest,
+                       public ::testing::WithParamInterface<OddJournalCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Journals, OddJournalTest, ::testing::ValuesIn(kOddJournalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(OddJournalTest, GoodFileIsKeptAndSavingGoesOn) {
+    const OddJournalCase& c = GetParam();
+    const fs::path dir = dir_.path();
+    c.prepare(dir);
+    const std::string problems = problemsInChild([&] {
+        Log::setEcho(false);
+        Log::clear();
+        if (c.asSomeoneElse)
+            becomeSomeoneElse(dir, dir / (std::string("prefs.sqlite3") + c.suffix));
+        std::string found;
+        {
+            SqlitePreferenceStore store(dir);
+            if (!store.isPersistent()) found += "works in memory; ";
+            if (store.saveState() != PreferenceStore::SaveState::kSaving) found += "not saving; ";
+            if (store.getInt("SaveGameOn") != 1) found += "the saved game is gone; ";
+            if (store.getString("EventInfo") != "11000000000000000000") found += "events lost; ";
+            if (!Log::contains(c.logged))
+                found += "no log line \"" + std::string(c.logged) + "\"; ";
+            store.setInt("ItemCoinCount", 2);
+            store.flush();
+            if (Log::contains("flush failed")) found += "flush failed; ";
+        }
+        SqlitePreferenceStore reopened(dir);
+        if (reopened.getInt("ItemCoinCount") != 2) found += "the new change was not saved; ";
+        return found;
+    });
+    EXPECT_EQ(problems, "");
+    EXPECT_TRUE(damagedFiles().empty()) << "the good file was moved aside";
+}
+
+TEST_F(SqliteStoreTest, SecondGameOnOneStoreReadsItButNeverWrites) {
+    Log::setEcho(false);
+    auto first = open();
+    first->setInt("SaveGameOn", 1);
+    first->flush();
+    {
+        auto second = open();
+        EXPECT_EQ(second->saveState(), PreferenceStore::SaveState::kOtherGameSaves);
+        EXPECT_EQ(second->getInt("SaveGameOn"), 1);
+        second->setInt("ItemCoinCount", 3);
+        second->flush();
+        EXPECT_EQ(second->getInt("ItemCoinCount"), 3);  // plays on in memory
+    }
+    EXPECT_FALSE(rowsInFile(file()).contains("ItemCoinCount"));
+    EXPECT_EQ(first->saveState(), PreferenceStore::SaveState::kSaving);
+    first->setInt("TenbinCoinCount", 1);
+    first->flush();
+    first.reset();
+    // The lock goes with the game that held it.
+    auto next = open();
+    EXPECT_EQ(next->saveState(), PreferenceStore::SaveState::kSaving);
+    EXPECT_EQ(next->getInt("TenbinCoinCount"), 1);
+}
+
+TEST_F(SqliteStoreTest, FailingFlushSaysSoUntilAFlushSucceeds) {
+    const fs::path dir = dir_.path();
+    const std::string problems = problemsInChild([&dir] {
+        std::string found;
+        Log::setEcho(false);
+        std::signal(SIGXFSZ, SIG_IGN);
+        SqlitePreferenceStore store(dir);
+        const rlimit limit{1 << 20, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.setString("Huge", std::string(8 << 20, 'x'));
+        store.flush();
+        if (store.saveState() != PreferenceStore::SaveState::kNotSaving) found += "still saving; ";
+        store.deleteKey("Huge");
+        store.setInt("Small", 1);
+        store.flush();
+        if (store.saveState() != PreferenceStore::SaveState::kSaving) found += "not saving again; ";
+        return found;
+    });
+    EXPECT_EQ(problems, "");
 }
 
 TEST(SqliteStoreDirectory, IsXdgDataHomeElseHomeLocalShare) {

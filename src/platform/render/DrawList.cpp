@@ -15,6 +15,8 @@ constexpr float kPi = 3.14159265358979f;
 constexpr std::size_t kMaxPieces = 48;
 constexpr float kLargeStretchPixels = 512.0f * 512.0f;
 constexpr int kStretchBandRows = 16;
+// An entry partly hidden is drawn in at most this many uncovered parts.
+constexpr std::size_t kMaxDrawnParts = 6;
 
 // The pixels between r's edges, the left and top edge rounded by `low`, the
 // right and bottom edge by `high`.
@@ -147,7 +149,7 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& 
     }
     const bool opaque = solid.x == 0 && solid.y == 0 && solid.w == w && solid.h == h;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (rotation == 0.0f && flip == SDL_FLIP_NONE &&
+    if (rotation == 0.0f && flip == SDL_FLIP_NONE && !oneToOne &&
         copyStretchedWithinTarget(renderer, texture, rect, w, h, targetW, targetH, !opaque))
         return;
     // SDL turns clockwise on a y-down screen; the canvas counts counter-clockwise.
@@ -257,11 +259,14 @@ void DrawList::texture(SDL_Texture* texture, const PixelRect& rect, Color32 tint
     op.texture = texture;
     op.flip = flip;
     SDL_QueryTexture(texture, nullptr, nullptr, &op.textureW, &op.textureH);
-    if (tint.a == 255 && rotation == 0.0f && flip == SDL_FLIP_NONE) {
-        op.solid = PictureCache::solidArea(texture);
+    if (rotation == 0.0f && flip == SDL_FLIP_NONE) {
         const SDL_FRect at = snapped(rect);
         op.oneToOne =
             static_cast<int>(at.w) == op.textureW && static_cast<int>(at.h) == op.textureH;
+    }
+    if (tint.a == 255 && rotation == 0.0f && flip == SDL_FLIP_NONE) {
+        op.solid = PictureCache::solidArea(texture);
+        const SDL_FRect at = snapped(rect);
         if (op.oneToOne && op.solid.w > 0) {
             op.cover = {static_cast<int>(at.x) + op.solid.x, static_cast<int>(at.y) + op.solid.y,
                         op.solid.w, op.solid.h};
@@ -286,6 +291,17 @@ void DrawList::useClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
     clipKnown_ = true;
     activeClip_ = clip;
     SDL_RenderSetClipRect(renderer, &clip);
+}
+
+std::size_t DrawList::appendedFrom(SDL_Renderer* renderer, int w, int h) const {
+    if (!partialRedraw_ || !lastValid_ || renderer != lastRenderer_ || w != lastW_ || h != lastH_ ||
+        textureEpoch() != lastEpoch_ || ops_.size() <= last_.size()) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < last_.size(); ++i) {
+        if (!ops_[i].sameAs(last_[i])) return 0;
+    }
+    return last_.size();
 }
 
 SDL_Rect DrawList::damage(SDL_Renderer* renderer, int w, int h) const {
@@ -337,15 +353,23 @@ bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
         ops_.clear();
         return false;
     }
+    // Entries only added on top of the last frame (a board opening, a marker
+    // appearing): the target already shows everything beneath them, so only
+    // they are drawn. A see-through dimmer over the whole screen then costs
+    // its own blend instead of the whole screen drawn again beneath it.
+    const std::size_t first = appendedFrom(renderer, w, h);
     // Back to front: an entry shows when some of it in the area lies outside
     // everything opaque drawn after it.
     covers_.clear();
     shows_.assign(ops_.size(), false);
-    skipped_ = 0;
-    for (std::size_t i = ops_.size(); i-- > 0;) {
+    if (pieces_.size() < ops_.size()) pieces_.resize(ops_.size());
+    skipped_ = first;
+    for (std::size_t i = ops_.size(); i-- > first;) {
         const Op& op = ops_[i];
         const SDL_Rect visible = cut(op.bounds, area);
-        shows_[i] = visible.w > 0 && !uncovered(visible, covers_).empty();
+        pieces_[i].clear();
+        if (visible.w > 0) pieces_[i] = uncovered(visible, covers_);
+        shows_[i] = !pieces_[i].empty();
         if (!shows_[i]) {
             ++skipped_;
             continue;
@@ -359,13 +383,34 @@ bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
         const Op& op = ops_[i];
         const SDL_Rect clip = op.clip ? cut(edgesSnapped(*op.clip), area) : area;
         if (clip.w <= 0 || clip.h <= 0) continue;  // SDL would take an empty clip for none
-        useClip(renderer, clip);
-        if (op.isFill) {
-            fillRect(renderer, op.rect, op.color, op.rotation);
-        } else {
-            drawTexture(renderer, op.texture, op.rect, op.color, op.rotation, op.flip, op.solid,
-                        op.oneToOne, op.textureW, op.textureH, w, h);
+        const auto draw = [&] {
+            if (op.isFill) {
+                fillRect(renderer, op.rect, op.color, op.rotation);
+            } else {
+                drawTexture(renderer, op.texture, op.rect, op.color, op.rotation, op.flip, op.solid,
+                            op.oneToOne, op.textureW, op.textureH, w, h);
+            }
+        };
+        // Only the parts nothing opaque hides, when they are few and the entry
+        // is laid pixel for pixel (a dimmer around a board's panel): clipping a
+        // scaled picture could move its samples by a pixel at the cuts.
+        const std::vector<SDL_Rect>& parts = pieces_[i];
+        const bool exact = op.rotation == 0.0f && (op.isFill || op.oneToOne);
+        std::size_t partArea = 0;
+        for (const SDL_Rect& r : parts) partArea += static_cast<std::size_t>(r.w) * r.h;
+        const SDL_Rect visible = cut(op.bounds, clip);
+        const std::size_t visibleArea = static_cast<std::size_t>(visible.w) * visible.h;
+        if (exact && parts.size() <= kMaxDrawnParts && partArea * 4 < visibleArea * 3) {
+            for (const SDL_Rect& part : parts) {
+                const SDL_Rect partClip = cut(part, clip);
+                if (partClip.w <= 0 || partClip.h <= 0) continue;
+                useClip(renderer, partClip);
+                draw();
+            }
+            continue;
         }
+        useClip(renderer, clip);
+        draw();
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     last_.swap(ops_);

@@ -75,6 +75,10 @@ private:
     // The part of the screen to draw again: empty when the frame is the last
     // one, the whole screen when nothing of the last one can be kept.
     SDL_Rect damage(SDL_Renderer* renderer, int w, int h) const;
+    // The first entry to draw when this frame is the last one with entries
+    // added on top (all of the last one's entries come first, unchanged); 0
+    // otherwise.
+    std::size_t appendedFrom(SDL_Renderer* renderer, int w, int h) const;
 
     std::vector<Op> ops_;
     std::vector<Op> last_;  // what the target shows
@@ -85,6 +89,7 @@ private:
     std::uint64_t lastEpoch_ = 0;
     std::vector<SDL_Rect> covers_;
     std::vector<bool> shows_;
+    std::vector<std::vector<SDL_Rect>> pieces_;  // each entry's parts that nothing opaque hides
     std::size_t skipped_ = 0;
     SDL_Rect activeClip_{};
     bool partialRedraw_ = true;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -32,6 +33,13 @@ constexpr unsigned kMaxRasterThreads = 8;
 bool hasSvgExtension(const std::string& name) {
     const std::string ext = std::filesystem::path(name).extension().string();
     return ext.size() == 4 && (ext == ".svg" || ext == ".SVG");
+}
+
+// SDL hands back null for an empty buffer (and one beyond int range); every
+// reader goes through here so none passes that null on.
+SDL_RWops* readerOf(const std::vector<unsigned char>& bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 bool looksLikeSvg(const std::vector<unsigned char>& bytes) {
@@ -71,6 +79,7 @@ void PictureCache::loadSource(const std::string& name, Source& s) {
         s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         s.svg = hasSvgExtension(name) || looksLikeSvg(s.bytes);
     }
+    if (s.bytes.empty()) return fail(name, s, "is empty");
     // An SVG's declared size is read from its text: rasterising it just to
     // learn the size cost as much as drawing it.
     if (s.svg) {
@@ -80,8 +89,12 @@ void PictureCache::loadSource(const std::string& name, Source& s) {
             s.natural = {declared->first, declared->second};
             return;
         }
+        // Every picture of the game declares its size; one that does not is not
+        // handed to the rasteriser, which leaks on text it cannot parse.
+        return fail(name, s, "cannot be read: it declares no size (width and height, or viewBox)");
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
+    SDL_RWops* rw = readerOf(s.bytes);
+    if (rw == nullptr) return fail(name, s, std::string("cannot be read: ") + SDL_GetError());
     SDL_Surface* probe = s.svg ? IMG_LoadSizedSVG_RW(rw, 0, 0) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (probe == nullptr) return fail(name, s, std::string("cannot be read: ") + IMG_GetError());
@@ -229,8 +242,8 @@ SDL_Texture* PictureCache::rasterTexture(const std::string& name, Source& s) {
     const Key key{name, 0, 0};
     if (auto* e = textures_.find(key)) return e->texture;
     if (s.runtime) return runtimeTexture(key, s);
-    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    SDL_RWops* rw = readerOf(s.bytes);
+    SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
     if (surface == nullptr) {
         fail(name, s, std::string("cannot be decoded: ") + IMG_GetError());
         return nullptr;
@@ -343,7 +356,8 @@ SDL_Surface* PictureCache::rasteriseSvg(const Source& s, int w, int h) {
     // whole rectangle; a stretched picture is then resampled to the exact size.
     const float sx = static_cast<float>(w) / static_cast<float>(s.natural.w);
     const float sy = static_cast<float>(h) / static_cast<float>(s.natural.h);
-    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
+    SDL_RWops* rw = readerOf(s.bytes);
+    if (rw == nullptr) return nullptr;
     SDL_Surface* drawn = sx >= sy ? IMG_LoadSizedSVG_RW(rw, w, 0) : IMG_LoadSizedSVG_RW(rw, 0, h);
     SDL_RWclose(rw);
     if (drawn == nullptr || (drawn->w == w && drawn->h == h)) return drawn;

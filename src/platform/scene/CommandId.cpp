@@ -1,6 +1,7 @@
 #include "platform/scene/CommandId.h"
 
 #include <deque>
+#include <limits>
 #include <sstream>
 #include <unordered_map>
 
@@ -58,6 +59,15 @@ TagId internTag(std::string_view name) {
 }
 const std::string& tagName(TagId id) {
     return tags().names.at(id.value);
+}
+
+int CommandArg::truncatedToInt(float v) {
+    // 2^31 is exactly representable as a float; INT_MAX is not.
+    constexpr float kTwoTo31 = 2147483648.0f;
+    if (!(v == v)) return 0;
+    if (v >= kTwoTo31) return std::numeric_limits<int>::max();
+    if (v <= -kTwoTo31) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
 }
 
 std::string CommandArg::toString() const {

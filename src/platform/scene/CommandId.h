@@ -36,7 +36,10 @@ struct CommandArg {
 
     static CommandArg none() { return {}; }
     static CommandArg ofInt(int v) { return {Kind::Int, v, static_cast<float>(v)}; }
-    static CommandArg ofFloat(float v) { return {Kind::Float, static_cast<int>(v), v}; }
+    // The int a float handler's argument reads as by an int handler: truncated
+    // toward zero, held to int range, NaN as 0 (a plain cast is undefined there).
+    static CommandArg ofFloat(float v) { return {Kind::Float, truncatedToInt(v), v}; }
+    static int truncatedToInt(float v);
     std::string toString() const;
 };
 

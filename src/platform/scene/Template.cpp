@@ -1,9 +1,11 @@
 #include "platform/scene/Template.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/JsonNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/HandlerBinding.h"
@@ -129,7 +131,7 @@ public:
         }
         if (j.contains("scale")) {
             const json& sc = j["scale"];
-            if (sc.is_number()) {
+            if (fitsFloat(sc)) {
                 const float f = sc.get<float>();
                 node.scale = {f, f, f};
             } else {
@@ -188,7 +190,7 @@ private:
         }
         float v[3] = {0, 0, out.z};
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) {
+            if (!fitsFloat(j[i])) {
                 error(where + "/" + std::to_string(i), "expected a number");
                 return false;
             }
@@ -223,7 +225,7 @@ private:
         }
         int v[4] = {0, 0, 0, 255};
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255) {
+            if (!fitsInt(j[i]) || j[i].get<int>() < 0 || j[i].get<int>() > 255) {
                 error(where + "/" + std::to_string(i), "expected an integer from 0 to 255");
                 return false;
             }
@@ -259,11 +261,11 @@ private:
         };
         switch (field.kind) {
             case FieldKind::Int:
-                if (!j.is_number_integer()) return mismatch();
+                if (!fitsInt(j)) return mismatch();
                 out = j.get<int>();
                 return true;
             case FieldKind::Float:
-                if (!j.is_number()) return mismatch();
+                if (!fitsFloat(j)) return mismatch();
                 out = j.get<float>();
                 return true;
             case FieldKind::Bool:
@@ -300,7 +302,7 @@ private:
                 if (!j.is_array()) return mismatch();
                 std::vector<int> v;
                 for (const auto& e : j) {
-                    if (!e.is_number_integer()) return mismatch();
+                    if (!fitsInt(e)) return mismatch();
                     v.push_back(e.get<int>());
                 }
                 out = std::move(v);
@@ -310,7 +312,7 @@ private:
                 if (!j.is_array()) return mismatch();
                 std::vector<float> v;
                 for (const auto& e : j) {
-                    if (!e.is_number()) return mismatch();
+                    if (!fitsFloat(e)) return mismatch();
                     v.push_back(e.get<float>());
                 }
                 out = std::move(v);
@@ -349,10 +351,10 @@ private:
                         parts[0] = j["target"].get<std::string>();
                     }
                     if (j.contains("arg")) {
-                        if (j["arg"].is_number_integer()) {
+                        if (fitsInt(j["arg"])) {
                             parts[2] = "int";
                             parts[3] = std::to_string(j["arg"].get<int>());
-                        } else if (j["arg"].is_number()) {
+                        } else if (fitsFloat(j["arg"])) {
                             parts[2] = "float";
                             parts[3] = std::to_string(j["arg"].get<float>());
                         } else {
@@ -663,6 +665,10 @@ const Template* TemplateLibrary::loadFile(const std::filesystem::path& path,
     } catch (const json::parse_error& e) {
         parser.error("byte " + std::to_string(e.byte), std::string("not valid JSON: ") + e.what());
         return nullptr;
+    } catch (const json::exception& e) {
+        // A number beyond double range, for one.
+        parser.error("", std::string("not valid JSON: ") + e.what());
+        return nullptr;
     }
     loading_.insert(name);
     auto tpl = std::make_unique<Template>();
@@ -748,8 +754,10 @@ public:
         b.target = findObject(parts[0]);
         b.type = ComponentRegistry::instance().find(std::string_view(parts[1]).substr(0, dot));
         b.handler = internCommand(std::string_view(parts[1]).substr(dot + 1));
-        if (parts[2] == "int") b.arg = CommandArg::ofInt(std::stoi(parts[3]));
-        if (parts[2] == "float") b.arg = CommandArg::ofFloat(std::stof(parts[3]));
+        // The reader wrote these from numbers it had range-checked.
+        if (parts[2] == "int") b.arg = CommandArg::ofInt(std::atoi(parts[3].c_str()));
+        if (parts[2] == "float")
+            b.arg = CommandArg::ofFloat(std::strtof(parts[3].c_str(), nullptr));
         return b;
     }
 

@@ -34,6 +34,7 @@ public:
     bool store(const std::string& key, PreferenceValue value);
     // False when the key was absent.
     bool erase(const std::string& key);
+    const std::unordered_map<std::string, PreferenceValue>& values() const { return values_; }
 
 private:
     template <typename T>

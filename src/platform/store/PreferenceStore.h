@@ -27,6 +27,11 @@ public:
 
     // One durable commit of every change since the previous flush.
     virtual void flush() = 0;
+
+    // Whether what is set now will still be there at the next start, for the
+    // notice that tells the player when it will not.
+    enum class SaveState { kSaving, kNotSaving, kOtherGameSaves };
+    virtual SaveState saveState() const { return SaveState::kSaving; }
 };
 
 }  // namespace fw

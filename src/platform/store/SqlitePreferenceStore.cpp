@@ -4,12 +4,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/store/JournalRepair.h"
 #include "platform/store/MoveAsideDamaged.h"
 
 namespace fw {
@@ -86,6 +89,9 @@ bool meansDamaged(int rc) {
         case SQLITE_IOERR:
         case SQLITE_READONLY:
         case SQLITE_INTERRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
             return false;
         default:
             return true;
@@ -112,7 +118,24 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& directory)
     fs::create_directories(directory, ec);
     if (ec) {
         workInMemory("cannot create the folder " + directory.string() + " (" + ec.message() + ")");
+        mayRetryOpen_ = true;
         return;
+    }
+    lock_ = std::make_unique<StoreLock>(directory / kLockFileName);
+    switch (lock_->state()) {
+        case StoreLock::State::kTakenByAnother:
+            otherGameSaves_ = true;
+            readWithoutWriting();
+            workInMemory("another game is using " + path_.string());
+            return;
+        case StoreLock::State::kUnavailable:
+            // A folder we cannot write to: the open below fails and says why.
+            Log::write("store: cannot lock " + (directory / kLockFileName).string() + " (" +
+                       lock_->problem() + ")");
+            break;
+        case StoreLock::State::kHeld:
+            for (const std::string& line : repairJournals(path_)) Log::write(line);
+            break;
     }
     const bool existed = fs::exists(path_, ec);
     std::string problem;
@@ -132,7 +155,40 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& directory)
     }
     if (result != OpenResult::kOpened) {
         workInMemory(path_.string() + " cannot be used (" + problem + ")");
+        mayRetryOpen_ = !existed && !fs::exists(path_, ec);
     }
+}
+
+bool SqlitePreferenceStore::retryOpen() {
+    retryInterval_ = std::min(retryInterval_ * 2, 64);
+    flushesUntilRetry_ = retryInterval_;
+    std::error_code ec;
+    const fs::path directory = path_.parent_path();
+    fs::create_directories(directory, ec);
+    if (ec) return false;
+    if (fs::exists(path_, ec)) {
+        mayRetryOpen_ = false;  // someone else's file now: not ours to overwrite
+        return false;
+    }
+    if (lock_ == nullptr || lock_->state() != StoreLock::State::kHeld) {
+        lock_ = std::make_unique<StoreLock>(directory / kLockFileName);
+        if (lock_->state() == StoreLock::State::kTakenByAnother) {
+            mayRetryOpen_ = false;
+            otherGameSaves_ = true;
+        }
+        if (lock_->state() != StoreLock::State::kHeld) return false;
+    }
+    MemoryPreferenceStore session = cache_;
+    std::string problem;
+    const bool opened = open(problem) == OpenResult::kOpened;
+    cache_ = std::move(session);
+    if (!opened) return false;
+    // A new, empty file: everything this session holds goes into it.
+    for (const auto& [key, value] : cache_.values()) pending_.insert(key);
+    mustRewritePending_ = true;
+    mayRetryOpen_ = false;
+    Log::write("store: " + path_.string() + " can be written now; progress is saved from here on");
+    return true;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -163,13 +219,15 @@ int SqlitePreferenceStore::configureAndLoad(std::string& problem) {
     // (and no removal of the -wal) on close, and the journal mode is switched last.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string verdict;
-    int rc = pragmaText(db_, "PRAGMA quick_check", verdict);
+    // The full check: quick_check passes files whose index and table disagree.
+    int rc = pragmaText(db_, "PRAGMA integrity_check", verdict);
     if (rc != SQLITE_OK) return rc;
     if (verdict != "ok") {
         problem = "integrity check failed: " + oneLine(verdict);
         return SQLITE_CORRUPT;
     }
     rc = exec(db_, kCreateTable);  // writes only to a file without the table
+    if (rc == SQLITE_OK) rc = checkShape(problem);
     if (rc == SQLITE_OK) rc = loadValues();
     if (rc == SQLITE_OK) rc = prepareStatements();
     if (rc != SQLITE_OK) return rc;
@@ -181,6 +239,67 @@ int SqlitePreferenceStore::configureAndLoad(std::string& problem) {
     rc = exec(db_, "PRAGMA synchronous=FULL");
     if (rc == SQLITE_OK) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return rc;
+}
+
+namespace {
+
+// SQLite's rules for a declared column type.
+enum class Affinity { kInteger, kText, kBlob, kReal, kNumeric };
+
+Affinity affinityOf(std::string type) {
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto has = [&](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return Affinity::kInteger;
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return Affinity::kText;
+    if (has("BLOB") || type.empty()) return Affinity::kBlob;
+    if (has("REAL") || has("FLOA") || has("DOUB")) return Affinity::kReal;
+    return Affinity::kNumeric;
+}
+
+}  // namespace
+
+// The table must be (key TEXT PRIMARY KEY, value) with no affinity on value: any
+// affinity converts what is written (a digit string in an INTEGER column reads
+// back as a number, and the game finds no string there).
+int SqlitePreferenceStore::checkShape(std::string& problem) {
+    sqlite3_stmt* info = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('prefs')", -1,
+                                &info, nullptr);
+    bool keyOk = false;
+    bool valueSeen = false;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(info)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        const std::string name = columnString(info, 0);
+        const std::string type = columnString(info, 1);
+        const bool primary = sqlite3_column_int(info, 2) != 0;
+        if (name == "key") {
+            keyOk = primary && affinityOf(type) == Affinity::kText;
+            if (!keyOk) problem = "the prefs table's key column is not a TEXT PRIMARY KEY";
+        } else if (name == "value") {
+            valueSeen = true;
+            if (affinityOf(type) != Affinity::kBlob || primary) {
+                problem = "the prefs table's value column has " + type + " affinity";
+            }
+        } else if (primary) {
+            problem = "the prefs table's primary key is " + name;
+        }
+    }
+    sqlite3_finalize(info);
+    if (rc != SQLITE_DONE) return rc;
+    if (!keyOk && problem.empty()) problem = "no such column: key";
+    if (!valueSeen && problem.empty()) problem = "no such column: value";
+    return problem.empty() ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+void SqlitePreferenceStore::readWithoutWriting() {
+    // WAL lets a reader in while the other game writes; what is read is that
+    // game's last flush, which is where a second window should start.
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, 1000);
+        if (loadValues() != SQLITE_OK) cache_ = MemoryPreferenceStore();
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 int SqlitePreferenceStore::loadValues() {
@@ -322,8 +441,14 @@ void SqlitePreferenceStore::rollbackIfOpen() {
     if (rollback_ != nullptr && sqlite3_get_autocommit(db_) == 0) run(rollback_);
 }
 
+PreferenceStore::SaveState SqlitePreferenceStore::saveState() const {
+    if (otherGameSaves_) return SaveState::kOtherGameSaves;
+    return db_ == nullptr || lastFlushFailed_ ? SaveState::kNotSaving : SaveState::kSaving;
+}
+
 void SqlitePreferenceStore::flush() {
     if (pending_.empty()) return;
+    if (db_ == nullptr && mayRetryOpen_ && --flushesUntilRetry_ <= 0) retryOpen();
     if (db_ == nullptr) {
         if (!memoryOnlyLogged_) Log::write("store: flush: working in memory, nothing is saved");
         memoryOnlyLogged_ = true;
@@ -332,6 +457,7 @@ void SqlitePreferenceStore::flush() {
     }
     int rc = mustRewritePending_ ? rewritePending() : SQLITE_OK;
     if (rc == SQLITE_OK) rc = run(commit_);
+    lastFlushFailed_ = rc != SQLITE_OK;
     if (rc != SQLITE_OK) {
         rollbackIfOpen();
         mustRewritePending_ = true;

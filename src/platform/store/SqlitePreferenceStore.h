@@ -14,16 +14,29 @@
 //  - write and flush errors are logged; the values stay cached and the next flush
 //    writes every change since the last good flush again;
 //  - when no file can be used at all (folder not writable, file locked, read-only or
-//    on a full disk) the store works in memory and says once that nothing is saved.
+//    on a full disk) the store works in memory and says once that nothing is saved;
+//  - one game per store: a flock on prefs.sqlite3.lock held while the store lives;
+//    a second game reads the saved values and plays on in memory;
+//  - a -wal or -shm that is a folder or another user's is repaired, not taken for
+//    damage (JournalRepair.h);
+//  - the table's shape is checked (columns, primary key, and a value column without
+//    type affinity, which would turn digit strings into numbers); a table of another
+//    shape is moved aside like a damaged file;
+//  - saveState() says whether changes are being kept, for the player's notice;
+//  - a store that could not be made where no file was (a folder that cannot be
+//    created or written) is tried again at later flushes (the 1st, 2nd, 4th, ...
+//    up to every 64th); once it can be made, it gets the session's values.
 // Not implemented: NaN floats (SQLite stores them as NULL, read back as absent);
 // use from more than one thread.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
 #include "platform/store/MemoryPreferenceStore.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/StoreLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,6 +46,7 @@ namespace fw {
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
+    static constexpr const char* kLockFileName = "prefs.sqlite3.lock";
 
     // $XDG_DATA_HOME/fourwalls, else $HOME/.local/share/fourwalls.
     static std::filesystem::path defaultStoreDirectory();
@@ -57,16 +71,20 @@ public:
     void setString(const std::string& key, const std::string& value) override;
     void deleteKey(const std::string& key) override;
     void flush() override;
+    SaveState saveState() const override;
 
 private:
     enum class OpenResult { kOpened, kDamaged, kUnavailable };
 
     OpenResult open(std::string& problem);
     int configureAndLoad(std::string& problem);
+    int checkShape(std::string& problem);
+    void readWithoutWriting();
     int loadValues();
     int prepareStatements();
     void close();
     void workInMemory(const std::string& reason);
+    bool retryOpen();
 
     void recordChange(const std::string& key);
     int writeRow(const std::string& key);
@@ -74,6 +92,13 @@ private:
     void rollbackIfOpen();
 
     std::filesystem::path path_;
+    std::unique_ptr<StoreLock> lock_;
+    bool otherGameSaves_ = false;
+    bool lastFlushFailed_ = false;
+    // Only where there was no file: a later open must not overwrite a save it never read.
+    bool mayRetryOpen_ = false;
+    int flushesUntilRetry_ = 1;
+    int retryInterval_ = 1;
     MemoryPreferenceStore cache_;
     // Keys changed since the last good flush: what a failed transaction must write again.
     std::unordered_set<std::string> pending_;

@@ -52,13 +52,17 @@ bool TextPackage::load(const std::filesystem::path& file) {
     nlohmann::json j;
     try {
         in >> j;
-        s.texts.clear();
-        s.fonts.clear();
-        s.languages = j.at("languages").get<std::vector<std::string>>();
-        for (auto& [code, font] : j.at("fonts").items()) s.fonts[code] = font.get<std::string>();
+        // Read whole into locals: a table that fails half-way leaves the old one standing.
+        auto languages = j.at("languages").get<std::vector<std::string>>();
+        decltype(s.fonts) fonts;
+        decltype(s.texts) texts;
+        for (auto& [code, font] : j.at("fonts").items()) fonts[code] = font.get<std::string>();
         for (auto& [key, row] : j.at("texts").items()) {
-            for (auto& [code, text] : row.items()) s.texts[key][code] = text.get<std::string>();
+            for (auto& [code, text] : row.items()) texts[key][code] = text.get<std::string>();
         }
+        s.languages = std::move(languages);
+        s.fonts = std::move(fonts);
+        s.texts = std::move(texts);
     } catch (const std::exception& e) {
         Log::write("text: " + file.string() + " is not a valid text table: " + e.what());
         return false;
@@ -85,14 +89,16 @@ bool TextPackage::loadFolder(const std::filesystem::path& dir) {
         nlohmann::json j;
         try {
             in >> j;
+            decltype(s.texts) added;
             for (auto& [key, row] : j.at("texts").items()) {
                 if (s.texts.count(key) != 0) {
                     Log::write("text: " + file.string() + " repeats the key " + key +
                                "; kept the first");
                     continue;
                 }
-                for (auto& [code, text] : row.items()) s.texts[key][code] = text.get<std::string>();
+                for (auto& [code, text] : row.items()) added[key][code] = text.get<std::string>();
             }
+            s.texts.merge(added);
         } catch (const std::exception& e) {
             Log::write("text: " + file.string() + " is not a valid text table: " + e.what());
             allGood = false;
