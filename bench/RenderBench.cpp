@@ -4,14 +4,19 @@
 // times: they depend on the machine.
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "app/ComponentList.h"
 #include "platform/render/OffscreenTarget.h"
+#include "platform/render/RasterDiskCache.h"
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -67,6 +72,77 @@ void BM_FullScreenTextureCopy(benchmark::State& state) {
     SDL_DestroyTexture(texture);
 }
 BENCHMARK(BM_FullScreenTextureCopy)->Unit(benchmark::kMillisecond);
+
+// A room screen's picture (1080 x 929, the room's own art) read back from the
+// picture cache on disk straight into a texture (zstd, band by band), beside
+// the same pixels read raw from a file of their own, as the cache stored them
+// before it compressed them. Both come from the page cache, as on a second start.
+std::vector<unsigned char> roomArt() {
+    std::ifstream in(std::filesystem::path(FW_SOURCE_ASSETS) / "art" / "screens" / "100.svg",
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+SDL_Surface* roomPixels(const std::vector<unsigned char>& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (rw == nullptr) return nullptr;
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (drawn == nullptr) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    return argb;
+}
+
+void BM_PictureFromDisk(benchmark::State& state) {
+    fw::RenderServices services(fw::RenderServices::Mode::Headless);
+    fw::OffscreenTarget target(kWidth, kHeight);
+    constexpr int w = 1080;
+    constexpr int h = 929;
+    const auto svg = roomArt();
+    SDL_Surface* pixels = roomPixels(svg, w, h);
+    if (pixels == nullptr) {
+        state.SkipWithError("the room's art could not be rasterised");
+        return;
+    }
+    const auto dir = std::filesystem::temp_directory_path() / "fw_disk_read_bench";
+    std::filesystem::remove_all(dir);
+    fw::RasterDiskCache cache(dir, 64u << 20);
+    cache.save(svg, pixels, SDL_Rect{0, 0, w, h});
+    const auto raw = dir / "raw.px";
+    {
+        std::ofstream out(raw, std::ios::binary);
+        for (int y = 0; y < h; ++y)
+            out.write(static_cast<const char*>(pixels->pixels) + y * pixels->pitch, w * 4);
+    }
+    const bool compressed = state.range(0) != 0;
+    std::vector<char> band(static_cast<std::size_t>(w) * 4 * 64);
+    for (auto _ : state) {
+        SDL_Texture* t = nullptr;
+        if (compressed) {
+            SDL_Rect solid{};
+            t = cache.loadTexture(target.renderer(), svg, w, h, &solid);
+        } else {
+            t = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STATIC, w, h);
+            std::ifstream in(raw, std::ios::binary);
+            for (int y = 0; y < h; y += 64) {
+                const int rows = std::min(64, h - y);
+                in.read(band.data(), static_cast<std::streamsize>(w) * 4 * rows);
+                const SDL_Rect part{0, y, w, rows};
+                SDL_UpdateTexture(t, &part, band.data(), w * 4);
+            }
+        }
+        benchmark::DoNotOptimize(t);
+        SDL_DestroyTexture(t);
+    }
+    state.counters["file KiB"] = static_cast<double>(std::filesystem::file_size(
+                                     compressed ? cache.fileFor(svg, w, h) : raw)) /
+                                 1024.0;
+    SDL_FreeSurface(pixels);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PictureFromDisk)->ArgName("zstd")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

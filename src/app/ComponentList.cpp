@@ -47,6 +47,7 @@ void registerAllComponents() {
     registerHintsComponents(r);
     registerDesktopComponents(r);
     registerReliabilityComponents(r);
+    registerViewsComponents(r);
     registerRoomTextComponents(r);
 }
 

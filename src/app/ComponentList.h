@@ -19,5 +19,6 @@ void registerHintsComponents(ComponentRegistry& r);        // src/hints
 void registerAnswersComponents(ComponentRegistry& r);      // src/hints: the answer board
 void registerDesktopComponents(ComponentRegistry& r);      // src/ui: what desktop keys open
 void registerReliabilityComponents(ComponentRegistry& r);  // src/ui: the save notice
+void registerViewsComponents(ComponentRegistry& r);        // src/room: views of the progress
 void registerRoomTextComponents(ComponentRegistry& r);  // src/room: item tip, tap mark, item names
 }  // namespace fw

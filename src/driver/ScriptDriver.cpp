@@ -84,7 +84,8 @@ struct FieldRef {
     std::string problem;
 };
 
-FieldRef findField(World& world, const std::string& spec) {
+FieldRef findField(World& world, const std::string& spec,
+                   const std::function<bool(GameObject&)>& onScreen = {}) {
     FieldRef ref;
     const auto dot = spec.find('.');
     if (dot == std::string::npos) {
@@ -112,6 +113,10 @@ FieldRef findField(World& world, const std::string& spec) {
         if (Component* c = o.getComponent(*type); c != nullptr && o.activeInHierarchy())
             live.push_back(c);
     });
+    if (live.size() > 1 && onScreen) {
+        // Every wall keeps its screen: of several, the one on the wall in view is meant.
+        std::erase_if(live, [&](Component* c) { return !onScreen(c->gameObject()); });
+    }
     if (live.size() != 1) {
         ref.problem =
             std::to_string(live.size()) + " live " + typeName + " components (expected one)";
@@ -214,6 +219,16 @@ void ScriptDriver::tapAndSettle(Vec2 canvasPoint) {
     }
 }
 
+std::function<bool(GameObject&)> ScriptDriver::onScreenTest() {
+    const float s = session_.canvasScale();
+    const float halfW = static_cast<float>(session_.area().w) / 2.0f / s;
+    const float halfH = static_cast<float>(session_.area().h) / 2.0f / s;
+    return [halfW, halfH](GameObject& o) {
+        const Rect r = o.worldRect();
+        return !(r.x > halfW || r.x + r.w < -halfW || r.y > halfH || r.y + r.h < -halfH);
+    };
+}
+
 std::vector<Button*> ScriptDriver::findButtons(const std::string& typeAndHandler,
                                                const Words& filters) {
     const auto dot = typeAndHandler.find('.');
@@ -221,9 +236,7 @@ std::vector<Button*> ScriptDriver::findButtons(const std::string& typeAndHandler
     const std::string handler = dot == std::string::npos ? "" : typeAndHandler.substr(dot + 1);
     const ComponentType* type = ComponentRegistry::instance().find(typeName);
     if (type == nullptr) throw MalformedLine{"no component type " + typeName};
-    const float s = session_.canvasScale();
-    const float halfW = static_cast<float>(session_.area().w) / 2.0f / s;
-    const float halfH = static_cast<float>(session_.area().h) / 2.0f / s;
+    const auto onScreen = onScreenTest();
     std::vector<Button*> out;
     session_.world().forEachObject([&](GameObject& o) {
         auto* b = o.getComponent<Button>();
@@ -235,8 +248,7 @@ std::vector<Button*> ScriptDriver::findButtons(const std::string& typeAndHandler
             drawn = drawn || (g && g->raycastTarget && g->drawn());
         }
         if (!drawn) return;
-        const Rect r = o.worldRect();
-        if (r.x > halfW || r.x + r.w < -halfW || r.y > halfH || r.y + r.h < -halfH) return;
+        if (!onScreen(o)) return;
         Component* component = nullptr;
         if (b->onClick.type == type &&
             (handler.empty() || commandName(b->onClick.handler) == handler)) {
@@ -348,7 +360,7 @@ void ScriptDriver::installCoreSubjects() {
     });
     addSubject("visible ",
                [](ScriptDriver& d, const std::string& spec) -> std::optional<std::string> {
-                   FieldRef ref = findField(d.session().world(), spec);
+                   FieldRef ref = findField(d.session().world(), spec, d.onScreenTest());
                    if (ref.component == nullptr) return "error: " + ref.problem;
                    if (!ref.field->objects) return "error: " + spec + " is not a reference";
                    const auto objects = ref.field->objects(*ref.component);
@@ -372,7 +384,7 @@ void ScriptDriver::installCoreSubjects() {
                std::to_string(c.a);
     });
     addSubject("text ", [](ScriptDriver& d, const std::string& spec) -> std::optional<std::string> {
-        FieldRef ref = findField(d.session().world(), spec);
+        FieldRef ref = findField(d.session().world(), spec, d.onScreenTest());
         if (ref.component == nullptr) return "error: " + ref.problem;
         if (!ref.field->objects) return "error: " + spec + " is not a reference";
         const auto objects = ref.field->objects(*ref.component);

@@ -61,6 +61,8 @@ public:
     // The buttons a press line means, in drawing order.
     std::vector<Button*> findButtons(const std::string& typeAndHandler, const Words& filters);
     Result pressButton(Button& button);
+    // Whether an object lies (at least partly) on the screen, as press lines require.
+    std::function<bool(GameObject&)> onScreenTest();
     Result press(const Words& words, std::size_t from);
     std::optional<std::string> subject(const std::string& name);
     // Splits a line into words; double quotes group words with spaces.

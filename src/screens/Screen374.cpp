@@ -78,8 +78,15 @@ void Screen374::update(float dt) {
 }
 
 void Screen374::OnBackButton() {
-    ScreenCommands::goTo(*this, "PanelWall3",
-                         Progress::eventOn(Const::Event::SHIKAKE10) ? 390 : 373);
+    // The door view opens the keypad directly, so the open key lock (373) is only
+    // a true place to return to once the door's lock has been opened.
+    int back = 370;
+    if (Progress::eventOn(Const::Event::SHIKAKE10)) {
+        back = 390;
+    } else if (Progress::eventOn(Const::Event::DOOR)) {
+        back = 373;
+    }
+    ScreenCommands::goTo(*this, "PanelWall3", back);
 }
 
 }  // namespace fw

@@ -64,6 +64,7 @@ TEST_F(Screen374Test, CodeNeedsBothCluesAndTheRightDigits) {
 TEST_F(Screen374Test, RightCodeUnlocksThenSavesAndFreezes) {
     App::hintInfo[Const::Hint::SHIKAKE10] = Const::HintInfo::ON;
     App::hintInfo[Const::Hint::TOKEI] = Const::HintInfo::ON;
+    App::eventInfo[Const::Event::DOOR] = Const::EventInfo::ON;
     auto& s = open();
     press(s, "OnBackButton");
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"PanelWall3 OnScreenButton 373"}));
@@ -75,6 +76,12 @@ TEST_F(Screen374Test, RightCodeUnlocksThenSavesAndFreezes) {
     EXPECT_EQ(shown(s), "1522");
     press(s, "OnBackButton");
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"PanelWall3 OnScreenButton 390"}));
+}
+
+TEST_F(Screen374Test, BackLeadsToTheDoorUntilItsLockIsOpen) {
+    auto& s = open();
+    press(s, "OnBackButton");
+    EXPECT_EQ(takeSent(), (std::vector<std::string>{"PanelWall3 OnScreenButton 370"}));
 }
 
 TEST_F(Screen374Test, WrongCodeBlinksForASecondIgnoringKeysThenClears) {

@@ -1,12 +1,58 @@
 #include "platform/net/HttpsGet.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <mutex>
+
+#include "platform/core/Log.h"
 
 namespace fw {
 
 namespace {
+
+// libcurl and the TLS libraries it brings add some six MiB of mapped code and
+// data to every start, and only the window build's banner ever downloads
+// anything: the library is opened on the first download instead.
+struct Curl {
+    CURLcode (*global_init)(long) = nullptr;
+    CURL* (*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    bool ok = false;
+};
+
+template <class F>
+bool resolve(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    return out != nullptr;
+}
+
+const Curl& curl() {
+    static const Curl loaded = [] {
+        Curl c;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            Log::write(std::string("net: no libcurl (") + dlerror() + "); nothing is downloaded");
+            return c;
+        }
+        c.ok = resolve(library, "curl_global_init", c.global_init) &&
+               resolve(library, "curl_easy_init", c.easy_init) &&
+               resolve(library, "curl_easy_setopt", c.easy_setopt) &&
+               resolve(library, "curl_easy_perform", c.easy_perform) &&
+               resolve(library, "curl_easy_getinfo", c.easy_getinfo) &&
+               resolve(library, "curl_easy_cleanup", c.easy_cleanup) &&
+               resolve(library, "curl_easy_strerror", c.easy_strerror);
+        if (!c.ok)
+            Log::write("net: libcurl lacks a function it should have; nothing is downloaded");
+        if (c.ok) c.global_init(CURL_GLOBAL_DEFAULT);
+        return c;
+    }();
+    return loaded;
+}
 
 using Outcome = DownloadedPicture::Outcome;
 
@@ -34,17 +80,17 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 struct EasyHandle {
-    CURL* curl = curl_easy_init();
+    CURL* curl = fw::curl().ok ? fw::curl().easy_init() : nullptr;
     ~EasyHandle() {
-        if (curl != nullptr) curl_easy_cleanup(curl);
+        if (curl != nullptr) fw::curl().easy_cleanup(curl);
     }
 };
 
 }  // namespace
 
 void initHttps() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    // Opening the library initialises it, once (thread-safe: a function-local static).
+    curl();
 }
 
 HttpsResponse httpsGet(const std::string& url, const DownloadLimits& limits,
@@ -58,37 +104,38 @@ HttpsResponse httpsGet(const std::string& url, const DownloadLimits& limits,
     initHttps();
     EasyHandle easy;
     if (easy.curl == nullptr) {
-        response.detail = "no transfer handle";
+        response.outcome = Outcome::NetworkError;
+        response.detail = curl().ok ? "no transfer handle" : "no libcurl";
         return response;
     }
     CURL* c = easy.curl;
     Transfer transfer{&response.body, limits.maxBodyBytes, false, cancel};
     char error[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    if (!limits.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, limits.caFile.c_str());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl().easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    curl().easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl().easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    if (!limits.caFile.empty()) curl().easy_setopt(c, CURLOPT_CAINFO, limits.caFile.c_str());
+    curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    curl().easy_setopt(c, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    curl().easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
     // Worker threads: no signals for name-lookup time limits.
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_NOPROXY, "127.0.0.1,localhost");
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "FourWalls");
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &receive);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &progress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(c, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    curl().easy_setopt(c, CURLOPT_USERAGENT, "FourWalls");
+    curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, &receive);
+    curl().easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &progress);
+    curl().easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    curl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl().easy_setopt(c, CURLOPT_ERRORBUFFER, error);
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = curl().easy_perform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     if (code == CURLE_OK) {
         if (status >= 200 && status < 300) {
@@ -105,10 +152,10 @@ HttpsResponse httpsGet(const std::string& url, const DownloadLimits& limits,
         response.detail = "cancelled";
     } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
         response.outcome = Outcome::Refused;
-        response.detail = error[0] != '\0' ? error : curl_easy_strerror(code);
+        response.detail = error[0] != '\0' ? error : curl().easy_strerror(code);
     } else {
         response.outcome = Outcome::NetworkError;
-        response.detail = error[0] != '\0' ? error : curl_easy_strerror(code);
+        response.detail = error[0] != '\0' ? error : curl().easy_strerror(code);
     }
     if (!response.ok()) response.body.clear();
     return response;
