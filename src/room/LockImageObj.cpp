@@ -10,6 +10,11 @@ void LockImageObj::start() {
     if (m_LockImage != nullptr) m_LockImage->sprite = m_LockSprite;
 }
 
+void LockImageObj::ShowUnlocked() {
+    unlocked_ = true;
+    if (m_LockImage != nullptr) m_LockImage->sprite = m_UnLockSprite;
+}
+
 void LockImageObj::UnlockKey() {
     unlocked_ = true;
     if (m_LockImage != nullptr) m_LockImage->sprite = m_UnLockSprite;

@@ -24,6 +24,9 @@ public:
     Sprite m_UnLockSprite;
 
     void UnlockKey();
+    // Shows the lock as already open, without the unlock sound: a screen seen
+    // again after its lock was opened.
+    void ShowUnlocked();
 
 protected:
     void start() override;

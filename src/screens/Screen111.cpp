@@ -1,5 +1,8 @@
 #include "screens/Screen111.h"
 
+#include "platform/scene/GameObject.h"
+#include "room/LockImageObj.h"
+
 #include "screens/Progress.h"
 #include "screens/ScreenCommands.h"
 #include "screens/ScreenParts.h"
@@ -24,6 +27,10 @@ int compartmentScreen() {
 }  // namespace
 
 void Screen111::awake() {
+    // Seen again once the darts are all thrown: the compartment's lock stays open.
+    if (Progress::eventOn(Const::Event::THROW_DARTS) && m_LockImageObj != nullptr) {
+        if (auto* lock = m_LockImageObj->getComponent<LockImageObj>()) lock->ShowUnlocked();
+    }
     for (GameObject* dart : m_DartsImageObj) ScreenParts::show(dart, false);
     for (int i = 0; i < 4; ++i) {
         if (thrown(kDartItems[i])) ScreenParts::show(ScreenParts::at(m_DartsImageObj, i), true);

@@ -1,4 +1,6 @@
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "room/LockImageObj.h"
 #include "screens/Screen100.h"
 #include "screens/Screen111.h"
 #include "screens/Screen117.h"
@@ -72,6 +74,26 @@ TEST_F(Wall1ScreensTest, LastDartUnlocksAndGivesTheDrawerClue) {
     press(s, "OnItemButton");
     EXPECT_EQ(takeSent(), (std::vector<std::string>{"PanelWall1 OnScreenButton 100",
                                                     "PanelWall1 OnScreenButton 116"}));
+}
+
+// Seen again after the darts opened it, the compartment's lock is drawn open,
+// without the unlock sound.
+TEST_F(Wall1ScreensTest, DartboardSeenAgainShowsItsLockOpen) {
+    for (int thrownDarts : {0, 1}) {
+        SCOPED_TRACE(thrownDarts);
+        App::eventInfo[Const::Event::THROW_DARTS] = thrownDarts;
+        lock = &world.createObject("Lock");
+        auto& picture = lock->addComponent<Image>();
+        auto& lockImage = lock->addComponent<LockImageObj>();
+        lockImage.m_LockImage = &picture;
+        lockImage.m_LockSprite.name = "locked.svg";
+        lockImage.m_UnLockSprite.name = "open.svg";
+        openDartboard();
+        world.tick(1.0f / 60.0f);  // the lock's own first frame
+        EXPECT_EQ(picture.sprite.name, thrownDarts ? "open.svg" : "locked.svg");
+        EXPECT_TRUE(sent().empty());
+        destroyScreen();
+    }
 }
 
 TEST_F(Wall1ScreensTest, FullDartboardLeadsToTheCompartment) {
