@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "FullScreenCopy.h"
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
 #include "platform/render/OffscreenTarget.h"
@@ -95,19 +96,7 @@ BENCHMARK(BM_FullRedraw)->ArgName("board")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 BENCHMARK(BM_HintBoardOpens)->ArgName("drawn")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenCopy(benchmark::State& state) {
-    fw::RenderServices services(fw::RenderServices::Mode::Headless);
-    fw::OffscreenTarget target(kWidth, kHeight);
-    // Filled, opaque and copied without blending, as in bench_GameFrameBench.
-    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), fw::OffscreenTarget::pixelFormat(),
-                                             SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0xff5b3a29u);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    for (auto _ : state) {
-        SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
-        SDL_RenderFlush(target.renderer());
-    }
-    SDL_DestroyTexture(texture);
+    fw::bench::fullScreenCopy(state, kWidth, kHeight);
 }
 BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "FullScreenCopy.h"
 #include "app/ComponentList.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/RasterDiskCache.h"
@@ -57,19 +58,7 @@ void BM_GalleryFrame1080x1920(benchmark::State& state) {
 BENCHMARK(BM_GalleryFrame1080x1920)->ArgName("full")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FullScreenTextureCopy(benchmark::State& state) {
-    fw::RenderServices services(fw::RenderServices::Mode::Headless);
-    fw::OffscreenTarget target(kWidth, kHeight);
-    // In the picture's own format and opaque: a straight copy.
-    SDL_Texture* texture = SDL_CreateTexture(target.renderer(), fw::OffscreenTarget::pixelFormat(),
-                                             SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0xff5b3a29u);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), kWidth * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    for (auto _ : state) {
-        SDL_RenderCopy(target.renderer(), texture, nullptr, nullptr);
-        SDL_RenderFlush(target.renderer());
-    }
-    SDL_DestroyTexture(texture);
+    fw::bench::fullScreenCopy(state, kWidth, kHeight);
 }
 BENCHMARK(BM_FullScreenTextureCopy)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,6 @@
 //
 //   bench_ColdStart [runs]     (run from the build directory)
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,43 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "ChildRun.h"
+
 namespace {
 
-struct Run {
-    double seconds = 0;
-    long peakKiB = 0;
-};
+using Run = fw::bench::ChildRun;
 
-Run runOnce(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Run r;
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.peakKiB = usage.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed (status %d)\n", args[0].c_str(), status);
-        std::exit(1);
-    }
-    return r;
-}
+using fw::bench::runChild;
 
 Run median(const std::vector<std::string>& args, int runs) {
     std::vector<double> t;
     std::vector<long> m;
     for (int i = 0; i < runs; ++i) {
-        const Run r = runOnce(args);
+        const Run r = runChild(args);
         t.push_back(r.seconds);
         m.push_back(r.peakKiB);
     }
@@ -80,14 +54,14 @@ int main(int argc, char** argv) {
     const auto warmCache = dir / "cache";
     // Warm the file cache, create the store and fill the picture cache, as a second start finds
     // them.
-    runOnce(args(warmCache));
+    runChild(args(warmCache));
     const Run warm = median(args(warmCache), runs);
     // Cold: a new install, with a picture cache that is empty at every run.
     std::vector<double> coldTimes;
     std::vector<long> coldPeaks;
     for (int i = 0; i < runs; ++i) {
         const auto cache = dir / ("cold" + std::to_string(i));
-        const Run r = runOnce(args(cache));
+        const Run r = runChild(args(cache));
         coldTimes.push_back(r.seconds);
         coldPeaks.push_back(r.peakKiB);
         std::filesystem::remove_all(cache);

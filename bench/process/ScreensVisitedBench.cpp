@@ -5,8 +5,6 @@
 //
 //   bench_ScreensVisited [runs]     (run from the build directory)
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,38 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "ChildRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
-    double seconds = 0;
-    long peakKiB = 0;
-};
+using Run = fw::bench::ChildRun;
 
-Run runOnce(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed (status %d)\n", args[0].c_str(), status);
-        std::exit(1);
-    }
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            usage.ru_maxrss};
-}
+using fw::bench::runChild;
 
 std::uintmax_t folderBytes(const fs::path& dir) {
     std::uintmax_t total = 0;
@@ -94,7 +69,7 @@ int main(int argc, char** argv) {
     std::vector<double> bareTimes;
     std::vector<long> barePeaks;
     for (int i = 0; i < runs; ++i) {
-        const Run r = runOnce({bare, "1080", "1920"});
+        const Run r = runChild({bare, "1080", "1920"});
         bareTimes.push_back(r.seconds);
         barePeaks.push_back(r.peakKiB);
     }
@@ -122,10 +97,10 @@ int main(int argc, char** argv) {
                 "--cache",   cache.string(),  "--system-language", "en",
                 "--setting", "setNoAds=true", "--script",          script.string()};
             // Each run starts a new game on a new store; only the picture cache is kept.
-            const Run cold = runOnce(args);
+            const Run cold = runChild(args);
             cacheBytes = folderBytes(cache);
             fs::remove_all(store);
-            const Run warm = runOnce(args);
+            const Run warm = runChild(args);
             coldT.push_back(cold.seconds);
             coldM.push_back(cold.peakKiB);
             warmT.push_back(warm.seconds);

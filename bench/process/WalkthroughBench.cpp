@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "ChildRun.h"
+
 namespace {
 
 struct Run {
@@ -40,16 +42,7 @@ std::string drawnAfterEveryLine(const std::filesystem::path& script) {
 }
 
 long barePeakKiB(const std::string& bare) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        execl(bare.c_str(), bare.c_str(), "1080", "1920", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    return usage.ru_maxrss;
+    return fw::bench::runChild({bare, "1080", "1920"}).peakKiB;
 }
 
 Run runOnce(const std::string& game, const std::string& script) {

@@ -8,6 +8,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/RightToLeftNumbers.h"
 #include "platform/render/TextPainter.h"
+#include "render/InkColumns.h"
 
 namespace fw {
 namespace {
@@ -26,30 +27,8 @@ TEST(RightToLeftNumbers, ReversesEachNumberWithItsInnerSeparators) {
     for (const auto& [in, out] : cases) EXPECT_EQ(keepNumbersLeftToRight(in), out) << in;
 }
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Ink per column, first inked column to last.
-std::vector<int> inkColumns(SDL_Surface* s) {
-    std::vector<int> columns(static_cast<std::size_t>(s->w), 0);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
-            columns[static_cast<std::size_t>(x)] += a;
-        }
-    }
-    SDL_UnlockSurface(s);
-    const auto first = std::find_if(columns.begin(), columns.end(), [](int v) { return v > 0; });
-    const auto last =
-        std::find_if(columns.rbegin(), columns.rend(), [](int v) { return v > 0; }).base();
-    return first < last ? std::vector<int>(first, last) : std::vector<int>{};
-}
+using test::inkColumns;
+using test::Surface;
 
 // In an Arabic line the clock's "1:52" reads 1:52, as it would in a Latin line:
 // its ink at the line's left end is the ink of "1:52" laid left to right.

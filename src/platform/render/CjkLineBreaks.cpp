@@ -24,37 +24,13 @@ bool latinOrDigit(char32_t c) {
     return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
 }
 
-void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-std::string encode(std::u32string_view text) {
-    std::string out;
-    for (const char32_t c : text) append(out, c);
-    return out;
-}
-
 // Where the line that starts at `start` may end: as many characters as fit,
 // then back to a place where a break is allowed.
 std::size_t lineEnd(const std::u32string& text, std::size_t start, int wrapWidth,
                     const std::function<int(const std::string&)>& measure) {
     std::size_t end = start + 1;
     while (end < text.size() &&
-           measure(encode({text.data() + start, end + 1 - start})) <= wrapWidth) {
+           measure(Utf8::encode({text.data() + start, end + 1 - start})) <= wrapWidth) {
         ++end;
     }
     if (end >= text.size()) return text.size();
@@ -91,7 +67,7 @@ std::string breakCjkLines(std::string_view utf8, int wrapWidth,
         if (stop < text.size()) out += U'\n';
         paragraph = stop + 1;
     }
-    return encode(out);
+    return Utf8::encode(out);
 }
 
 }  // namespace fw

@@ -18,24 +18,6 @@ bool joinsDigits(char32_t c) {
            c == 0x2011 || c == 0x066B || c == 0x066C;
 }
 
-void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string keepNumbersLeftToRight(std::string_view utf8) {
@@ -61,7 +43,7 @@ std::string keepNumbersLeftToRight(std::string_view utf8) {
     }
     std::string out;
     out.reserve(utf8.size());
-    for (const char32_t c : text) append(out, c);
+    for (const char32_t c : text) Utf8::append(out, c);
     return out;
 }
 
