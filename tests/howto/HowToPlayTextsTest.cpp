@@ -8,18 +8,10 @@
 #include <string>
 
 #include "platform/text/TextPackage.h"
+#include "text/PackageTextKeys.h"
 
 namespace fw {
 namespace {
-
-void collectKeys(const nlohmann::json& node, std::set<std::string>& keys) {
-    for (const auto& c : node.value("components", nlohmann::json::array())) {
-        if (c.value("type", "") == "PackageText") keys.insert(c.at("key").get<std::string>());
-    }
-    for (const auto& child : node.value("children", nlohmann::json::array())) {
-        collectKeys(child, keys);
-    }
-}
 
 TEST(HowToPlayTextsTest, EveryKeyOfTheBoardIsWrittenInEveryLanguage) {
     const std::string assets = FW_SOURCE_ASSETS;
@@ -30,7 +22,7 @@ TEST(HowToPlayTextsTest, EveryKeyOfTheBoardIsWrittenInEveryLanguage) {
         nlohmann::json::parse(std::ifstream(assets + "/templates/boards/HowToPlayBoard.json"));
     const auto own = nlohmann::json::parse(std::ifstream(assets + "/text/howto.json"));
     std::set<std::string> keys;
-    collectKeys(board, keys);
+    test::collectPackageTextKeys(board, keys);
     EXPECT_EQ(keys.size(), 10u);  // a title and a tip on each of the five pages
     for (const auto& key : keys) {
         EXPECT_TRUE(TextPackage::hasKey(key)) << key;

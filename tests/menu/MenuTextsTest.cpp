@@ -9,18 +9,10 @@
 #include <string>
 
 #include "platform/text/TextPackage.h"
+#include "text/PackageTextKeys.h"
 
 namespace fw {
 namespace {
-
-void collectKeys(const nlohmann::json& node, std::set<std::string>& keys) {
-    for (const auto& c : node.value("components", nlohmann::json::array())) {
-        if (c.value("type", "") == "PackageText") keys.insert(c.at("key").get<std::string>());
-    }
-    for (const auto& child : node.value("children", nlohmann::json::array())) {
-        collectKeys(child, keys);
-    }
-}
 
 TEST(MenuTextsTest, EveryKeyOfTheBoardsIsWrittenInEveryLanguage) {
     const std::string assets = FW_SOURCE_ASSETS;
@@ -30,7 +22,7 @@ TEST(MenuTextsTest, EveryKeyOfTheBoardsIsWrittenInEveryLanguage) {
     ASSERT_EQ(codes.size(), 12u);
     for (const char* board : {"MenuBoard", "SpecialThanksBoard", "SoundBoard", "LanguageBoard"}) {
         std::set<std::string> keys;
-        collectKeys(
+        test::collectPackageTextKeys(
             nlohmann::json::parse(std::ifstream(assets + "/templates/boards/" + board + ".json")),
             keys);
         EXPECT_FALSE(keys.empty()) << board;

@@ -1,5 +1,7 @@
 #include "platform/store/JournalRepair.h"
 
+#include "platform/store/MoveAsideDamaged.h"
+
 #include <unistd.h>
 
 #include <array>
@@ -10,15 +12,6 @@ namespace fw {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return text.data();
-}
 
 bool usable(const fs::path& path, fs::file_status status) {
     return fs::is_regular_file(status) && ::access(path.c_str(), R_OK | W_OK) == 0;
@@ -60,9 +53,9 @@ std::vector<std::string> repairJournals(const fs::path& file) {
                              " could not be written; replaced by a copy of its own");
             continue;
         }
-        fs::path aside = path.string() + ".unusable-" + timestamp();
+        fs::path aside = path.string() + ".unusable-" + asideTimestamp();
         for (int n = 2; fs::exists(fs::symlink_status(aside, ec)) && n < 100; ++n) {
-            aside = path.string() + ".unusable-" + timestamp() + "-" + std::to_string(n);
+            aside = path.string() + ".unusable-" + asideTimestamp() + "-" + std::to_string(n);
         }
         ec.clear();
         fs::rename(path, aside, ec);

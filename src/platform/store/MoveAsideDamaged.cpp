@@ -7,9 +7,7 @@
 namespace fw {
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string timestamp() {
+std::string asideTimestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -18,10 +16,8 @@ std::string timestamp() {
     return text.data();
 }
 
-}  // namespace
-
 std::optional<fs::path> moveAsideDamaged(const fs::path& file, std::string& error) {
-    const std::string stem = file.filename().string() + ".damaged-" + timestamp();
+    const std::string stem = file.filename().string() + ".damaged-" + asideTimestamp();
     fs::path target = file.parent_path() / stem;
     for (int n = 2; fs::exists(target) && n < 100; ++n) {
         target = file.parent_path() / (stem + "-" + std::to_string(n));

@@ -11,6 +11,9 @@
 
 namespace fw {
 
+// Local time as YYYYMMDD-HHMMSS, for the names of files set aside.
+std::string asideTimestamp();
+
 // The new path of the file, or nothing with `error` set when a rename failed.
 std::optional<std::filesystem::path> moveAsideDamaged(const std::filesystem::path& file,
                                                       std::string& error);
