@@ -21,6 +21,7 @@
 #include "platform/render/TextPainter.h"
 #include "platform/render/Utf8.h"
 #include "platform/text/TextPackage.h"
+#include "render/InkColumns.h"
 #include "render/RenderScene.h"
 #include "room/ZoomItemName.h"
 
@@ -121,10 +122,7 @@ std::vector<PlacedText> everyPlacedText() {
     return out;
 }
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using test::Surface;
 
 std::vector<std::string> writtenLines(const std::string& text) {
     std::vector<std::string> lines;

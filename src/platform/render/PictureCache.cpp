@@ -409,9 +409,12 @@ void PictureCache::rasterisePending() {
         bool fromDisk = false;
     };
     std::vector<Done> done(pending_.size());
-    // Pictures kept on disk but not readable straight into a texture come from there.
+    // Pictures kept on disk that could not go straight into a texture (the
+    // renderer draws another format) come from there; otherwise that was
+    // already tried before the picture was noted.
     const bool worthDisk = disk_ != nullptr;
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
+    const bool triedStraight = nativeAlphaFormat(renderer_) == SDL_PIXELFORMAT_ARGB8888;
+    for (std::size_t i = 0; i < pending_.size() && !triedStraight; ++i) {
         const Pending& p = pending_[i];
         if (worthDisk && static_cast<long>(p.w) * p.h >= kDiskMinPixels) {
             done[i].surface = disk_->load(p.source->bytes, p.w, p.h, &done[i].solid);
