@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -29,6 +32,9 @@ constexpr std::uint64_t kKeepFrames = 300;
 constexpr int kAnimatingStreak = 2;
 constexpr const char* kEngineSvgPrefix = "@svg:";
 constexpr unsigned kMaxRasterThreads = 8;
+// Pixels being rasterised at once, as bytes of surfaces not yet textures: many
+// icons go side by side, a screen-sized picture mostly alone.
+constexpr long kRasterBytesInFlight = 6L << 20;
 
 bool hasSvgExtension(const std::string& name) {
     const std::string ext = std::filesystem::path(name).extension().string();
@@ -404,52 +410,95 @@ SDL_Texture* PictureCache::keep(const Key& key, SDL_Texture* t, int w, int h, SD
 void PictureCache::rasterisePending() {
     if (pending_.empty()) return;
     struct Done {
+        std::size_t index = 0;
         SDL_Surface* surface = nullptr;
         SDL_Rect solid{};
-        bool fromDisk = false;
+        std::string error;  // SDL's error text is per thread, so it travels with the result
     };
-    std::vector<Done> done(pending_.size());
     // Pictures kept on disk that could not go straight into a texture (the
     // renderer draws another format) come from there; otherwise that was
     // already tried before the picture was noted.
     const bool worthDisk = disk_ != nullptr;
     const bool triedStraight = nativeAlphaFormat(renderer_) == SDL_PIXELFORMAT_ARGB8888;
+    const auto keepsOnDisk = [&](const Pending& p) {
+        return worthDisk && static_cast<long>(p.w) * p.h >= kDiskMinPixels;
+    };
+    std::vector<char> handled(pending_.size(), 0);
     for (std::size_t i = 0; i < pending_.size() && !triedStraight; ++i) {
-        const Pending& p = pending_[i];
-        if (worthDisk && static_cast<long>(p.w) * p.h >= kDiskMinPixels) {
-            done[i].surface = disk_->load(p.source->bytes, p.w, p.h, &done[i].solid);
-            done[i].fromDisk = done[i].surface != nullptr;
+        Pending& p = pending_[i];
+        if (!keepsOnDisk(p)) continue;
+        SDL_Rect solid{};
+        if (SDL_Surface* kept = disk_->load(p.source->bytes, p.w, p.h, &solid)) {
+            upload(Key{p.keyName, p.w, p.h}, *p.source, kept, solid);
+            SDL_FreeSurface(kept);
+            handled[i] = 1;
         }
     }
+    const auto toDraw = static_cast<std::size_t>(std::count(handled.begin(), handled.end(), 0));
+    // Each finished picture goes to this thread at once, which makes its texture
+    // and frees it while the others are still being drawn: a new screen's
+    // pictures are never all held twice, as surfaces and as textures.
+    std::mutex lock;
+    std::condition_variable finished;
+    std::condition_variable roomMade;
+    std::deque<Done> results;
+    long bytesInFlight = 0;
+    // A stretched picture is drawn at the scale that covers it, then resampled.
+    const auto bytesOf = [](const Pending& p) { return 8L * p.w * p.h; };
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < pending_.size();) {
-            if (done[i].surface != nullptr) continue;
-            const Pending& p = pending_[i];
-            done[i].surface = rasteriseSvg(*p.source, p.w, p.h);
-            if (done[i].surface != nullptr) done[i].solid = largestSolidArea(done[i].surface);
+            if (handled[i] != 0) continue;
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                roomMade.wait(hold, [&] {
+                    return bytesInFlight == 0 ||
+                           bytesInFlight + bytesOf(pending_[i]) <= kRasterBytesInFlight;
+                });
+                bytesInFlight += bytesOf(pending_[i]);
+            }
+            Done d;
+            d.index = i;
+            d.surface = rasteriseSvg(*pending_[i].source, pending_[i].w, pending_[i].h);
+            if (d.surface != nullptr)
+                d.solid = largestSolidArea(d.surface);
+            else
+                d.error = IMG_GetError();
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                results.push_back(std::move(d));
+            }
+            finished.notify_one();
         }
     };
     const std::size_t workers = std::min<std::size_t>(
-        pending_.size(),
-        std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())));
+        toDraw, std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())));
     std::vector<std::thread> threads;
-    for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
-    // Back on this thread: textures, the disk cache and the log are not shared.
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        Pending& p = pending_[i];
-        SDL_Surface* surface = done[i].surface;
-        if (surface == nullptr) {
-            fail(p.keyName, *p.source, std::string("cannot be rasterised: ") + IMG_GetError());
-            continue;
+    for (std::size_t t = 0; t < workers; ++t) threads.emplace_back(work);
+    // Here alone: textures, the disk cache and the log are not shared.
+    for (std::size_t taken = 0; taken < toDraw; ++taken) {
+        Done d;
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            finished.wait(hold, [&] { return !results.empty(); });
+            d = std::move(results.front());
+            results.pop_front();
         }
-        if (!done[i].fromDisk && worthDisk && static_cast<long>(p.w) * p.h >= kDiskMinPixels)
-            disk_->save(p.source->bytes, surface, done[i].solid);
-        upload(Key{p.keyName, p.w, p.h}, *p.source, surface, done[i].solid);
-        SDL_FreeSurface(surface);
+        Pending& p = pending_[d.index];
+        if (d.surface == nullptr) {
+            fail(p.keyName, *p.source, "cannot be rasterised: " + d.error);
+        } else {
+            if (keepsOnDisk(p)) disk_->save(p.source->bytes, d.surface, d.solid);
+            upload(Key{p.keyName, p.w, p.h}, *p.source, d.surface, d.solid);
+            SDL_FreeSurface(d.surface);
+        }
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            bytesInFlight -= bytesOf(p);
+        }
+        roomMade.notify_all();
     }
+    for (auto& t : threads) t.join();
     pending_.clear();
 }
 
