@@ -4,7 +4,6 @@
 // times: they depend on the machine.
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "platform/render/RasterDiskCache.h"
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SdlImage.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"
@@ -75,7 +75,7 @@ std::vector<unsigned char> roomArt() {
 SDL_Surface* roomPixels(const std::vector<unsigned char>& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (rw == nullptr) return nullptr;
-    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_Surface* drawn = fw::SdlImage::loadSizedSvg(rw, w, h);
     SDL_RWclose(rw);
     if (drawn == nullptr) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);

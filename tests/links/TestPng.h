@@ -4,7 +4,6 @@
 // bare header that claims any size (a decoder would believe it).
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <array>
 #include <cstdint>
@@ -13,6 +12,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/render/SdlImage.h"
 
 namespace fw::test {
 
@@ -24,7 +25,7 @@ inline Bytes solidPng(int w, int h, SDL_Color c, const std::filesystem::path& sc
     if (s == nullptr) return {};
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
     const auto file = scratch / ("solid_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-    IMG_SavePNG(s, file.string().c_str());
+    SdlImage::savePng(s, file.string().c_str());
     SDL_FreeSurface(s);
     std::ifstream in(file, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

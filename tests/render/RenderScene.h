@@ -5,7 +5,6 @@
 // into an off-screen picture.
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/RenderServices.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SdlImage.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -96,7 +96,7 @@ public:
     void writeWhitePng(const std::string& name, int w, int h) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-        IMG_SavePNG(s, (scratch_.path() / "art" / name).string().c_str());
+        SdlImage::savePng(s, (scratch_.path() / "art" / name).string().c_str());
         SDL_FreeSurface(s);
     }
 

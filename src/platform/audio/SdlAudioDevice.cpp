@@ -12,6 +12,7 @@
 
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 
 namespace fw {
 namespace {
@@ -19,6 +20,29 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
+
+// SDL2_mixer and its codec and synthesiser libraries (some three MiB) are
+// opened with the first device: a headless run never maps them.
+struct Mixer {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0", "audio", "no sound"};
+    decltype(&Mix_OpenAudio) openAudio = library.function("Mix_OpenAudio");
+    decltype(&Mix_CloseAudio) closeAudio = library.function("Mix_CloseAudio");
+    decltype(&Mix_LoadWAV_RW) loadWavRw = library.function("Mix_LoadWAV_RW");
+    decltype(&Mix_FreeChunk) freeChunk = library.function("Mix_FreeChunk");
+    decltype(&Mix_AllocateChannels) allocateChannels = library.function("Mix_AllocateChannels");
+    decltype(&Mix_ReserveChannels) reserveChannels = library.function("Mix_ReserveChannels");
+    decltype(&Mix_PlayChannelTimed) playChannelTimed = library.function("Mix_PlayChannelTimed");
+    decltype(&Mix_HaltChannel) haltChannel = library.function("Mix_HaltChannel");
+    decltype(&Mix_Playing) playing = library.function("Mix_Playing");
+    decltype(&Mix_Volume) volume = library.function("Mix_Volume");
+    bool ok = library.complete();
+};
+
+// Every call below the opening of a device finds the library there.
+const Mixer& mix() {
+    static const Mixer loaded;
+    return loaded;
+}
 
 bool& deviceOpen() {
     static bool open = false;
@@ -62,13 +86,17 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
     // What the desktop's sound settings list this game as.
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Four Walls");
     SDL_SetHint(SDL_HINT_APP_NAME, "Four Walls");
+    if (!mix().ok) {
+        error = mix().library.error();
+        return nullptr;
+    }
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
-        error = Mix_GetError();
+    if (mix().openAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -84,11 +112,11 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::openOrSilent() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_HaltChannel(-1);
+    mix().haltChannel(-1);
     for (auto& [name, c] : chunks_) {
-        if (c != nullptr) Mix_FreeChunk(c);
+        if (c != nullptr) mix().freeChunk(c);
     }
-    Mix_CloseAudio();
+    mix().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen() = false;
 }
@@ -105,8 +133,8 @@ Mix_Chunk* SdlAudioDevice::chunk(const std::string& name) {
     Mix_Chunk* c = nullptr;
     // A missing file is reported by clipLength; only a file SDL cannot decode is news here.
     if (clipLength(name)) {
-        c = Mix_LoadWAV(path.c_str());
-        if (c == nullptr) Log::write("audio: cannot decode " + path + ": " + Mix_GetError());
+        c = mix().loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        if (c == nullptr) Log::write("audio: cannot decode " + path + ": " + SDL_GetError());
     }
     chunks_.emplace(path, c);
     return c;
@@ -123,9 +151,9 @@ AudioSourceId SdlAudioDevice::createSource() {
         freeChannels_.pop_back();
     } else {
         channel.index = channelsInUse_++;
-        if (channelsInUse_ > Mix_AllocateChannels(-1)) Mix_AllocateChannels(channelsInUse_);
+        if (channelsInUse_ > mix().allocateChannels(-1)) mix().allocateChannels(channelsInUse_);
         // A source's channel is its own: keep "any free channel" plays off it.
-        Mix_ReserveChannels(channelsInUse_);
+        mix().reserveChannels(channelsInUse_);
     }
     applyVolume(channel);
     const AudioSourceId id = next_++;
@@ -136,7 +164,7 @@ AudioSourceId SdlAudioDevice::createSource() {
 void SdlAudioDevice::destroySource(AudioSourceId id) {
     auto it = sources_.find(id);
     if (it == sources_.end()) return;
-    Mix_HaltChannel(it->second.index);
+    mix().haltChannel(it->second.index);
     freeChannels_.push_back(it->second.index);
     sources_.erase(it);
 }
@@ -144,16 +172,16 @@ void SdlAudioDevice::destroySource(AudioSourceId id) {
 void SdlAudioDevice::play(AudioSourceId id, const std::string& clip, bool loop) {
     Channel* channel = find(id);
     if (channel == nullptr) return;
-    Mix_HaltChannel(channel->index);
+    mix().haltChannel(channel->index);
     Mix_Chunk* c = chunk(clip);
     if (c == nullptr) return;
-    if (Mix_PlayChannel(channel->index, c, loop ? -1 : 0) < 0) {
-        Log::write("audio: cannot play \"" + clip + "\": " + Mix_GetError());
+    if (mix().playChannelTimed(channel->index, c, loop ? -1 : 0, -1) < 0) {
+        Log::write("audio: cannot play \"" + clip + "\": " + SDL_GetError());
     }
 }
 
 void SdlAudioDevice::stop(AudioSourceId id) {
-    if (Channel* channel = find(id)) Mix_HaltChannel(channel->index);
+    if (Channel* channel = find(id)) mix().haltChannel(channel->index);
 }
 
 void SdlAudioDevice::setVolume(AudioSourceId id, float volume) {
@@ -172,7 +200,7 @@ void SdlAudioDevice::setMute(AudioSourceId id, bool muted) {
 
 bool SdlAudioDevice::mixing(AudioSourceId id) const {
     auto it = sources_.find(id);
-    return it != sources_.end() && Mix_Playing(it->second.index) != 0;
+    return it != sources_.end() && mix().playing(it->second.index) != 0;
 }
 
 SdlAudioDevice::Channel* SdlAudioDevice::find(AudioSourceId id) {
@@ -181,7 +209,7 @@ SdlAudioDevice::Channel* SdlAudioDevice::find(AudioSourceId id) {
 }
 
 void SdlAudioDevice::applyVolume(const Channel& channel) const {
-    Mix_Volume(channel.index, mixerVolume(channel.volume, channel.muted));
+    mix().volume(channel.index, mixerVolume(channel.volume, channel.muted));
 }
 
 }  // namespace fw

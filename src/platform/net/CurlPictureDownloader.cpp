@@ -1,7 +1,5 @@
 #include "platform/net/CurlPictureDownloader.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <csignal>
 
@@ -11,9 +9,8 @@
 namespace fw {
 
 CurlPictureDownloader::CurlPictureDownloader(DownloadLimits limits) : limits_(std::move(limits)) {
-    // Both libraries set themselves up here, on the main thread, not on a worker.
+    // libcurl sets itself up here, on the main thread, not on a worker.
     initHttps();
-    IMG_Init(IMG_INIT_PNG);
     // Transfers run without signals; a server that hangs up mid-write must not end the game.
     std::signal(SIGPIPE, SIG_IGN);
 }

@@ -1,11 +1,8 @@
 #include "platform/net/HttpsGet.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
-#include <mutex>
-
-#include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 
 namespace fw {
 
@@ -15,42 +12,23 @@ namespace {
 // data to every start, and only the window build's banner ever downloads
 // anything: the library is opened on the first download instead.
 struct Curl {
-    CURLcode (*global_init)(long) = nullptr;
-    CURL* (*easy_init)() = nullptr;
-    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
-    CURLcode (*easy_perform)(CURL*) = nullptr;
-    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
-    void (*easy_cleanup)(CURL*) = nullptr;
-    const char* (*easy_strerror)(CURLcode) = nullptr;
-    bool ok = false;
+    SharedLibrary library{"libcurl.so.4", "net", "nothing is downloaded"};
+    decltype(&curl_global_init) global_init = library.function("curl_global_init");
+    decltype(&curl_easy_init) easy_init = library.function("curl_easy_init");
+    decltype(&curl_easy_setopt) easy_setopt = library.function("curl_easy_setopt");
+    decltype(&curl_easy_perform) easy_perform = library.function("curl_easy_perform");
+    decltype(&curl_easy_getinfo) easy_getinfo = library.function("curl_easy_getinfo");
+    decltype(&curl_easy_cleanup) easy_cleanup = library.function("curl_easy_cleanup");
+    decltype(&curl_easy_strerror) easy_strerror = library.function("curl_easy_strerror");
+    bool ok = library.complete();
+
+    Curl() {
+        if (ok) global_init(CURL_GLOBAL_DEFAULT);
+    }
 };
 
-template <class F>
-bool resolve(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    return out != nullptr;
-}
-
 const Curl& curl() {
-    static const Curl loaded = [] {
-        Curl c;
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            Log::write(std::string("net: no libcurl (") + dlerror() + "); nothing is downloaded");
-            return c;
-        }
-        c.ok = resolve(library, "curl_global_init", c.global_init) &&
-               resolve(library, "curl_easy_init", c.easy_init) &&
-               resolve(library, "curl_easy_setopt", c.easy_setopt) &&
-               resolve(library, "curl_easy_perform", c.easy_perform) &&
-               resolve(library, "curl_easy_getinfo", c.easy_getinfo) &&
-               resolve(library, "curl_easy_cleanup", c.easy_cleanup) &&
-               resolve(library, "curl_easy_strerror", c.easy_strerror);
-        if (!c.ok)
-            Log::write("net: libcurl lacks a function it should have; nothing is downloaded");
-        if (c.ok) c.global_init(CURL_GLOBAL_DEFAULT);
-        return c;
-    }();
+    static const Curl loaded;
     return loaded;
 }
 

@@ -1,13 +1,13 @@
 #include "platform/net/PictureDecoder.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <climits>
 #include <cstring>
 #include <string>
 
 #include "platform/net/PngCheck.h"
+#include "platform/render/SdlImage.h"
 
 namespace fw {
 
@@ -29,9 +29,9 @@ DownloadedPicture decodeDownloadedPng(const std::vector<std::uint8_t>& bytes,
         return DownloadedPicture::failure(Outcome::BodyTooLarge, "too many bytes");
 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
+    SDL_Surface* decoded = rw != nullptr ? SdlImage::loadPng(rw) : nullptr;
     if (rw != nullptr) SDL_RWclose(rw);
-    if (decoded == nullptr) return DownloadedPicture::failure(Outcome::Undecodable, IMG_GetError());
+    if (decoded == nullptr) return DownloadedPicture::failure(Outcome::Undecodable, SDL_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (rgba == nullptr) return DownloadedPicture::failure(Outcome::Undecodable, SDL_GetError());

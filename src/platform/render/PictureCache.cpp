@@ -4,7 +4,7 @@
 #include "platform/render/SvgSize.h"
 #include "platform/render/TextureFormat.h"
 
-#include <SDL2/SDL_image.h>
+#include "platform/render/SdlImage.h"
 
 #include <algorithm>
 #include <atomic>
@@ -101,9 +101,9 @@ void PictureCache::loadSource(const std::string& name, Source& s) {
     }
     SDL_RWops* rw = readerOf(s.bytes);
     if (rw == nullptr) return fail(name, s, std::string("cannot be read: ") + SDL_GetError());
-    SDL_Surface* probe = s.svg ? IMG_LoadSizedSVG_RW(rw, 0, 0) : IMG_Load_RW(rw, 0);
+    SDL_Surface* probe = s.svg ? SdlImage::loadSizedSvg(rw, 0, 0) : SdlImage::load(rw, false);
     SDL_RWclose(rw);
-    if (probe == nullptr) return fail(name, s, std::string("cannot be read: ") + IMG_GetError());
+    if (probe == nullptr) return fail(name, s, std::string("cannot be read: ") + SDL_GetError());
     s.natural = {probe->w, probe->h};
     SDL_FreeSurface(probe);
     if (s.natural.w <= 0 || s.natural.h <= 0) fail(name, s, "has no size");
@@ -249,9 +249,9 @@ SDL_Texture* PictureCache::rasterTexture(const std::string& name, Source& s) {
     if (auto* e = textures_.find(key)) return e->texture;
     if (s.runtime) return runtimeTexture(key, s);
     SDL_RWops* rw = readerOf(s.bytes);
-    SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* surface = rw != nullptr ? SdlImage::load(rw, true) : nullptr;
     if (surface == nullptr) {
-        fail(name, s, std::string("cannot be decoded: ") + IMG_GetError());
+        fail(name, s, std::string("cannot be decoded: ") + SDL_GetError());
         return nullptr;
     }
     SDL_Texture* t = upload(key, s, surface);
@@ -303,7 +303,7 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     }
     SDL_Surface* surface = rasterised(s, w, h, solid);
     if (surface == nullptr) {
-        fail(keyName, s, std::string("cannot be rasterised: ") + IMG_GetError());
+        fail(keyName, s, std::string("cannot be rasterised: ") + SDL_GetError());
         return nullptr;
     }
     SDL_Texture* t = upload(key, s, surface, solid);
@@ -364,7 +364,8 @@ SDL_Surface* PictureCache::rasteriseSvg(const Source& s, int w, int h) {
     const float sy = static_cast<float>(h) / static_cast<float>(s.natural.h);
     SDL_RWops* rw = readerOf(s.bytes);
     if (rw == nullptr) return nullptr;
-    SDL_Surface* drawn = sx >= sy ? IMG_LoadSizedSVG_RW(rw, w, 0) : IMG_LoadSizedSVG_RW(rw, 0, h);
+    SDL_Surface* drawn =
+        sx >= sy ? SdlImage::loadSizedSvg(rw, w, 0) : SdlImage::loadSizedSvg(rw, 0, h);
     SDL_RWclose(rw);
     if (drawn == nullptr || (drawn->w == w && drawn->h == h)) return drawn;
     SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, drawn->format->format);
@@ -463,7 +464,7 @@ void PictureCache::rasterisePending() {
             if (d.surface != nullptr)
                 d.solid = largestSolidArea(d.surface);
             else
-                d.error = IMG_GetError();
+                d.error = SDL_GetError();
             {
                 const std::lock_guard<std::mutex> hold(lock);
                 results.push_back(std::move(d));

@@ -1,7 +1,6 @@
 #include "platform/render/RenderServices.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <malloc.h>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/SdlImage.h"
 
 namespace fw {
 
@@ -35,10 +35,6 @@ RenderServices::RenderServices(Mode mode) : mode_(mode) {
         mallopt(M_MMAP_THRESHOLD, 256 * 1024);
         if (TTF_Init() != 0) {
             Log::write(std::string("render: fonts unavailable: ") + TTF_GetError());
-            libs.ok = false;
-        }
-        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-            Log::write(std::string("render: PNG decoding unavailable: ") + IMG_GetError());
             libs.ok = false;
         }
     }
@@ -73,7 +69,7 @@ RenderServices::~RenderServices() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (--libraries().users == 0) {
         TTF_Quit();
-        IMG_Quit();
+        SdlImage::quit();
     }
 }
 

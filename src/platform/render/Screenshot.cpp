@@ -1,11 +1,11 @@
 #include "platform/render/Screenshot.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/SdlImage.h"
 
 namespace fw {
 
@@ -32,8 +32,8 @@ bool Screenshot::savePng(SDL_Renderer* renderer, int w, int h, const std::filesy
         Log::write(std::string("render: screenshot surface: ") + SDL_GetError());
         return false;
     }
-    const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!saved) Log::write("render: cannot write " + file.string() + ": " + IMG_GetError());
+    const bool saved = SdlImage::savePng(surface, file.string().c_str()) == 0;
+    if (!saved) Log::write("render: cannot write " + file.string() + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     return saved;
 }

@@ -1,7 +1,6 @@
 #include "platform/render/Window.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/SdlImage.h"
 
 namespace fw {
 
@@ -37,11 +37,11 @@ void setIcon(SDL_Window* window, const std::filesystem::path& file) {
         return;
     }
     // A scalable icon is drawn at the size window managers ask for most.
-    SDL_Surface* picture =
-        file.extension() == ".svg" ? IMG_LoadSizedSVG_RW(io, 256, 256) : IMG_Load_RW(io, 0);
+    SDL_Surface* picture = file.extension() == ".svg" ? SdlImage::loadSizedSvg(io, 256, 256)
+                                                      : SdlImage::load(io, false);
     SDL_RWclose(io);
     if (picture == nullptr) {
-        Log::write("render: window icon " + file.string() + " unreadable: " + IMG_GetError());
+        Log::write("render: window icon " + file.string() + " unreadable: " + SDL_GetError());
         return;
     }
     SDL_SetWindowIcon(window, picture);
