@@ -20,16 +20,18 @@ struct GameProcessRun {
 };
 
 // Plays `script` on the store in `storeDir`; `interactive` feeds it through --script -.
+// `environment` ("NAME=value ...") is set for the game alone.
 inline GameProcessRun runGameProcess(const std::string& script,
                                      const std::filesystem::path& storeDir,
-                                     bool interactive = false) {
+                                     bool interactive = false,
+                                     const std::string& environment = {}) {
     ScratchDirectory dir;
     const std::filesystem::path file = dir.path() / "lines.fws";
     std::ofstream(file) << script;
-    const std::string command = std::string(FW_FOURWALLS_BINARY) +
-                                " --headless --system-language en --store '" + storeDir.string() +
-                                (interactive ? "' --script - < " : "' --script ") + file.string() +
-                                " 2>&1";
+    const std::string command =
+        (environment.empty() ? "" : environment + " ") + std::string(FW_FOURWALLS_BINARY) +
+        " --headless --system-language en --store '" + storeDir.string() +
+        (interactive ? "' --script - < " : "' --script ") + file.string() + " 2>&1";
     GameProcessRun played;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return played;
