@@ -47,9 +47,8 @@ TEST(LazyLibrariesTest, WithoutAUsablePictureLibraryTheGameSaysSoAndGoesOn) {
     ASSERT_FALSE(libm.empty()) << dlerror();
     std::filesystem::create_directories(dir.path() / "lib");
     std::filesystem::create_symlink(libm, dir.path() / "lib" / "libSDL2_image-2.0.so.0");
-    const GameProcessRun run =
-        runGameProcess("draw\ndraw\n", dir.path() / "store", false,
-                       "LD_LIBRARY_PATH=" + (dir.path() / "lib").string());
+    const GameProcessRun run = runGameProcess("draw\ndraw\n", dir.path() / "store", false,
+                                              "LD_LIBRARY_PATH=" + (dir.path() / "lib").string());
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("render: libSDL2_image-2.0.so.0 lacks IMG_Init"), std::string::npos)
         << run.out;

@@ -17,7 +17,8 @@ namespace fw {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // Null, with the reason in error, when there is no audio output to open.
+    // Null, with the reason in error, when there is no audio output to open or no
+    // SDL2_mixer to open it with (the library is opened by the first call).
     static std::unique_ptr<SdlAudioDevice> open(std::string& error);
     // The real device, or (after one log line saying why) a silent one.
     static std::unique_ptr<AudioDevice> openOrSilent();

@@ -37,8 +37,15 @@ Codecs& codecs() {
     return state;
 }
 
+// SDL keeps a thread's error text in storage that it frees itself only on threads
+// it started; a worker that reads pictures lets it go when it ends.
+struct ThreadErrorText {
+    ~ThreadErrorText() { SDL_TLSCleanup(); }
+};
+
 // The library with its PNG codec set up, or null (SDL's error saying why).
 const Image* ready() {
+    thread_local ThreadErrorText released;
     const Image& img = image();
     if (!img.ok) {
         SDL_SetError("%s", img.library.error().c_str());
