@@ -10,18 +10,46 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace fw {
 
 struct NoExtra {};
 
-// Counts textures destroyed by any cache. A frame drawn with the same texture
-// pointers as the last one is the same picture only while this has not moved:
-// a new texture may be given a destroyed one's address.
-inline std::uint64_t& textureEpoch() {
-    static std::uint64_t epoch = 0;
-    return epoch;
-}
+// The textures any cache destroyed, newest last. A frame drawn with the same
+// texture pointers as the last one is the same picture only where none of them
+// was destroyed since: a new texture may be given a destroyed one's address.
+// So a picture let go for the memory budget costs a redraw where it was drawn,
+// not of the whole screen.
+class DestroyedTextures {
+public:
+    static constexpr std::size_t kKept = 512;
+
+    static void note(SDL_Texture* texture) {
+        auto& log = instance();
+        log.recent_[log.total_ % kKept] = reinterpret_cast<std::uintptr_t>(texture);
+        ++log.total_;
+    }
+    // How many were ever destroyed: what a reader keeps to ask `since` later.
+    static std::uint64_t total() { return instance().total_; }
+    // Those destroyed after `mark` was the total, into `out`; false when more
+    // went than are kept (the reader then trusts none of its pointers).
+    static bool since(std::uint64_t mark, std::vector<std::uintptr_t>& out) {
+        const auto& log = instance();
+        out.clear();
+        if (log.total_ - mark > kKept) return false;
+        for (std::uint64_t i = mark; i < log.total_; ++i) out.push_back(log.recent_[i % kKept]);
+        return true;
+    }
+
+private:
+    static DestroyedTextures& instance() {
+        static DestroyedTextures log;
+        return log;
+    }
+    std::uint64_t total_ = 0;
+    std::uintptr_t recent_[kKept] = {};  // addresses only: they point at nothing now
+};
 
 // Extra: what the owner keeps beside each texture.
 template <class Key, class Extra = NoExtra>
@@ -55,7 +83,7 @@ public:
         bytes_ -= e.bytes();
         if (e.texture != nullptr) {
             SDL_DestroyTexture(e.texture);
-            ++textureEpoch();
+            DestroyedTextures::note(e.texture);
         }
         e = Entry{texture, w, h, frame_, std::move(extra)};
         bytes_ += e.bytes();
@@ -83,7 +111,7 @@ public:
         for (auto& [key, e] : entries_) {
             if (e.texture != nullptr) {
                 SDL_DestroyTexture(e.texture);
-                ++textureEpoch();
+                DestroyedTextures::note(e.texture);
             }
         }
         entries_.clear();
@@ -127,7 +155,7 @@ private:
         bytes_ -= it->second.bytes();
         if (it->second.texture != nullptr) {
             SDL_DestroyTexture(it->second.texture);
-            ++textureEpoch();
+            DestroyedTextures::note(it->second.texture);
         }
         return entries_.erase(it);
     }
