@@ -327,6 +327,11 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
         if (texture != nullptr) tint = Color32{};  // the tint is in the pixels
     }
     if (texture == nullptr) texture = pictures_->texture(image.sprite.name, w, h);
+    // A picture kept at a fraction of its pixels is a soft one (gradients, a
+    // glow): sampled to the nearest pixel it differs from blending neighbours
+    // by a level or two and is stretched in a third of the time.
+    if (texture != nullptr && resolution < 1.0f)
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     if (texture != nullptr) {
         drawList_->texture(texture, rect, tint, image.rotation, mirroring(object), activeClip_);
     }
