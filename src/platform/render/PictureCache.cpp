@@ -421,6 +421,9 @@ void PictureCache::rasterisePending() {
     const auto keepsOnDisk = [&](const Pending& p) {
         return disk_ != nullptr && static_cast<long>(p.w) * p.h >= kDiskMinPixels;
     };
+    std::size_t comingBytes = 0;
+    for (const Pending& p : pending_) comingBytes += static_cast<std::size_t>(p.w) * p.h * 4;
+    textures_.makeRoom(comingBytes);
     // Each finished picture goes to this thread at once, which makes its texture
     // and frees it while the others are still being read or drawn: a new
     // screen's pictures are never all held twice, as surfaces and as textures.

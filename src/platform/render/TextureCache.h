@@ -118,6 +118,11 @@ public:
         bytes_ = 0;
     }
 
+    // Lets go of the least recently drawn until `bytes` more fit in the budget
+    // (never one drawn this frame): pictures about to be made then take the
+    // place of old ones instead of being drawn while those are still held.
+    void makeRoom(std::size_t bytes) { trimTo(byteBudget_ > bytes ? byteBudget_ - bytes : 0); }
+
     std::size_t size() const { return entries_.size(); }
     void setBudget(std::size_t bytes) {
         byteBudget_ = bytes;
@@ -138,8 +143,9 @@ private:
     using Iterator = typename std::map<Key, Entry>::iterator;
     // Past the budget the least recently drawn go first; never one drawn this
     // frame, so a frame that needs more than the budget still gets it all.
-    void trimToBudget() {
-        while (bytes_ > byteBudget_) {
+    void trimToBudget() { trimTo(byteBudget_); }
+    void trimTo(std::size_t limit) {
+        while (bytes_ > limit) {
             auto oldest = entries_.end();
             for (auto it = entries_.begin(); it != entries_.end(); ++it) {
                 if (it->second.lastFrame == frame_) continue;
