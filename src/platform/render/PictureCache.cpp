@@ -434,9 +434,18 @@ void PictureCache::rasterisePending() {
     long bytesInFlight = 0;
     // A stretched picture is drawn at the scale that covers it, then resampled.
     const auto bytesOf = [](const Pending& p) { return 8L * p.w * p.h; };
+    // The largest first: the frame waits for the last one to finish, and a
+    // large picture started last would be drawn alone while the rest idle.
+    std::vector<std::size_t> order(pending_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return static_cast<long>(pending_[a].w) * pending_[a].h >
+               static_cast<long>(pending_[b].w) * pending_[b].h;
+    });
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < pending_.size();) {
+        for (std::size_t n; (n = next.fetch_add(1)) < order.size();) {
+            const std::size_t i = order[n];
             const Pending& p = pending_[i];
             {
                 std::unique_lock<std::mutex> hold(lock);
