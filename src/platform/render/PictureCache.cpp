@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 
 namespace fw {
 
@@ -474,11 +475,12 @@ void PictureCache::rasterisePending() {
             finished.notify_one();
         }
     };
-    const std::size_t workers = std::min<std::size_t>(
-        pending_.size(),
-        std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())));
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < workers; ++t) threads.emplace_back(work);
+    if (!workers_) {
+        workers_ = std::make_unique<WorkerPool>(
+            std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())));
+    }
+    workers_->start(
+        work, static_cast<unsigned>(std::min<std::size_t>(pending_.size(), workers_->size())));
     // Here alone: textures, the disk cache's folder and the log are not shared.
     for (std::size_t taken = 0; taken < pending_.size(); ++taken) {
         Done d;
@@ -505,7 +507,7 @@ void PictureCache::rasterisePending() {
         }
         roomMade.notify_all();
     }
-    for (auto& t : threads) t.join();
+    workers_->wait();
     pending_.clear();
 }
 
