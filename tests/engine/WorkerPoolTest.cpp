@@ -22,7 +22,8 @@ TEST(WorkerPool, RunsEachBatchOnTheThreadsAskedAllAtOnce) {
             pool.start(
                 [&] {
                     ++entered;
-                    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                    const auto deadline =
+                        std::chrono::steady_clock::now() + std::chrono::seconds(5);
                     while (entered.load() < expected) {
                         if (std::chrono::steady_clock::now() > deadline) {
                             metAll = false;

@@ -4,7 +4,8 @@
 
 namespace fw {
 
-WorkerPool::WorkerPool(unsigned threads) {
+WorkerPool::WorkerPool(unsigned threads, std::function<void()> beforeExit)
+    : beforeExit_(std::move(beforeExit)) {
     threads_.reserve(threads);
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { loop(); });
 }
@@ -38,7 +39,11 @@ void WorkerPool::loop() {
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
         wake_.wait(hold, [this] { return stopping_ || wanted_ > 0; });
-        if (stopping_) return;
+        if (stopping_) {
+            hold.unlock();
+            if (beforeExit_) beforeExit_();
+            return;
+        }
         --wanted_;
         ++running_;
         const std::function<void()> work = work_;

@@ -15,7 +15,9 @@ namespace fw {
 
 class WorkerPool {
 public:
-    explicit WorkerPool(unsigned threads);
+    // `beforeExit` runs on each thread as it ends (a library's per-thread
+    // state to release, say).
+    explicit WorkerPool(unsigned threads, std::function<void()> beforeExit = nullptr);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -35,6 +37,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable done_;
     std::function<void()> work_;
+    std::function<void()> beforeExit_;
     unsigned wanted_ = 0;   // threads of the batch not yet started
     unsigned running_ = 0;  // threads of the batch still in `work`
     bool stopping_ = false;

@@ -476,8 +476,11 @@ void PictureCache::rasterisePending() {
         }
     };
     if (!workers_) {
+        // SDL keeps an error text for each thread that met one and frees it
+        // only when asked on that thread.
         workers_ = std::make_unique<WorkerPool>(
-            std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())));
+            std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())),
+            [] { SDL_TLSCleanup(); });
     }
     workers_->start(
         work, static_cast<unsigned>(std::min<std::size_t>(pending_.size(), workers_->size())));
