@@ -88,6 +88,15 @@ xdotool key F11; sleep 1.2; shot 09-windowed
 # shellcheck disable=SC2046
 click $(at 540x960 4); shot 10-close-up
 xdotool key Escape; sleep 0.8; shot 11-escape-back
+# Hidden and shown again, the window shows the frame it kept, not a blank one.
+xdotool windowminimize --sync "$window"; sleep 0.5
+xdotool windowactivate --sync "$window"; sleep 0.8; shot 12-shown-again
+changed=$(compare -metric AE "$out/11-escape-back.png" "$out/12-shown-again.png" null: 2>&1 || true)
+if [ "$changed" != "0" ]; then
+  echo "the window shown again differs from before it was hidden ($changed pixels)"
+  exit 1
+fi
+echo "hidden and shown again, the window shows the same frame"
 xdotool key ctrl+q
 for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.3; done
 if kill -0 "$game_pid" 2>/dev/null; then

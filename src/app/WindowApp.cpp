@@ -118,7 +118,8 @@ int runWindow(const GameOptions& given) {
         }
     };
     callbacks.texturesLost = [&] { renderer.releaseTextures(); };
-    callbacks.exposed = [&] { renderer.invalidate(); };
+    bool exposed = false;
+    callbacks.exposed = [&] { exposed = true; };
 
     constexpr auto kFrame = std::chrono::microseconds(16667);
     auto last = Clock::now();
@@ -136,12 +137,18 @@ int runWindow(const GameOptions& given) {
                              under->isActiveAndEnabled());
         // A frame kept in the window's own picture can be drawn again only where
         // it changed; straight to the window (swapped buffers) it is drawn whole.
-        renderer.setPartialRedraw(window.beginFrame());
+        const bool kept = window.beginFrame();
+        renderer.setPartialRedraw(kept);
+        // An uncovered window shows the kept frame again as it is; without one,
+        // what the window showed is gone and it is drawn whole.
+        if (exposed && !kept) renderer.invalidate();
         // A frame that came out as the last one is neither drawn nor presented:
         // the window keeps showing it, and a still room costs next to nothing.
         if (renderer.draw(session.world(), window.pixelWidth(), window.pixelHeight(),
-                          session.area().rect()))
+                          session.area().rect()) ||
+            exposed)
             window.present();
+        exposed = false;
         if (!firstShown) {
             firstShown = true;
             Log::write("start-up: first frame shown after " +

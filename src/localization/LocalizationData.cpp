@@ -1,9 +1,9 @@
 #include "localization/LocalizationData.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 #include "platform/device/Platform.h"
 #include "platform/store/PreferenceStore.h"
@@ -57,14 +57,14 @@ std::string keyMessage(const char* what, const std::string& key, const std::stri
 
 std::unique_ptr<LocalizationData> LocalizationData::loadAsset(const std::filesystem::path& file,
                                                               std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string content;
+    if (!readFileText(file, content)) {
         error = "the file cannot be opened";
         return nullptr;
     }
     json j;
     try {
-        j = json::parse(in);
+        j = json::parse(content);
     } catch (const json::exception& e) {
         // Syntax, and numbers beyond double range, which the parser reports apart.
         error = std::string("not valid JSON: ") + e.what();

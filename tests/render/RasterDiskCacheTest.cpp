@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "RenderScene.h"
 #include "platform/core/Log.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/RasterDiskCache.h"
 #include "platform/render/SvgSize.h"
 #include "store/ScratchDirectory.h"
@@ -112,6 +114,39 @@ TEST(RasterDiskCache, DamagedEntryIsLoggedRemovedAndMissed) {
         EXPECT_TRUE(Log::contains("is damaged")) << static_cast<int>(damage);
         EXPECT_FALSE(std::filesystem::exists(file)) << static_cast<int>(damage);
     }
+}
+
+// Through the renderer, which reads a frame's kept pictures on worker threads:
+// a damaged entry is reported and removed there, and the picture drawn afresh
+// is kept again in its place.
+TEST(RasterDiskCache, ADamagedEntryIsDrawnAfreshAndKeptAgain) {
+    test::ScratchDirectory cacheDir;
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80"><rect )"
+        R"(width="80" height="80" fill="#0f0"/></svg>)";
+    const auto drawOnce = [&] {
+        test::RenderScene scene(100, 100);
+        scene.renderer().pictures().keepRastersIn(cacheDir.path());
+        scene.writeArt("green.svg", svg);
+        scene.place("Picture", 50, 50, 80, 80).addComponent<Image>().sprite.name = "green.svg";
+        scene.draw();
+        return scene.at(50, 50);
+    };
+    drawOnce();
+    const RasterDiskCache cache(cacheDir.path(), 1 << 20);
+    const auto file = cache.fileFor(bytes(svg), 80, 80);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 10);
+    Log::setEcho(false);
+    Log::clear();
+    const Color32 shown = drawOnce();
+    Log::setEcho(true);
+    EXPECT_EQ(shown.g, 255);
+    EXPECT_EQ(shown.r, 0);
+    EXPECT_TRUE(Log::contains("is damaged"));
+    SDL_Surface* kept = RasterDiskCache(cacheDir.path(), 1 << 20).load(bytes(svg), 80, 80);
+    ASSERT_NE(kept, nullptr);  // written again, whole
+    SDL_FreeSurface(kept);
 }
 
 // A cache that cannot be written says so once and keeps serving what it has.

@@ -312,6 +312,39 @@ TEST(SceneRender, RedrawingOnlyWhatChangedMatchesAFullDrawing) {
     }
 }
 
+// A picture let go for the memory budget may leave its texture's address to
+// the next one made: the new picture must be drawn, and only where the two
+// were, not over the whole screen.
+TEST(SceneRender, APictureLetGoForTheBudgetIsDrawnAgainOnlyWhereItWas) {
+    RenderScene scene(120, 80);
+    scene.writeArt("red.svg",
+                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect )"
+                   R"(width="40" height="40" fill="#f00"/></svg>)");
+    scene.writeArt("blue.svg",
+                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect )"
+                   R"(width="40" height="40" fill="#00f"/></svg>)");
+    scene.place("Back", 60, 40, 120, 80).addComponent<Image>().color = {40, 60, 80, 255};
+    auto& picture = scene.place("Picture", 30, 40, 40, 40).addComponent<Image>();
+    picture.sprite.name = "red.svg";
+    scene.renderer().pictures().setTextureBudget(0);
+    scene.draw();
+    ASSERT_TRUE(looksLike(scene.at(30, 40), 255, 0, 0));
+    // A mark the game never drew, far from the picture: a whole redraw would paint it over.
+    SDL_Renderer* target = scene.target().renderer();
+    SDL_SetRenderDrawColor(target, 0, 255, 0, 255);
+    const SDL_Rect mark{100, 10, 4, 4};
+    SDL_RenderFillRect(target, &mark);
+    picture.sprite.name = "blue.svg";
+    scene.draw();
+    EXPECT_TRUE(looksLike(scene.at(30, 40), 0, 0, 255));
+    EXPECT_TRUE(looksLike(scene.at(101, 11), 0, 255, 0));
+    // And again with the first picture back, which reuses nothing now.
+    picture.sprite.name = "red.svg";
+    scene.draw();
+    EXPECT_TRUE(looksLike(scene.at(30, 40), 255, 0, 0));
+    EXPECT_TRUE(looksLike(scene.at(101, 11), 0, 255, 0));
+}
+
 TEST(SceneRender, CamerasClearBeneathAndClipTheirSubtree) {
     RenderScene scene(200, 200);
     Platform::device().screenWidth = 200;

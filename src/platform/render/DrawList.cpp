@@ -295,19 +295,18 @@ void DrawList::useClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
 
 std::size_t DrawList::appendedFrom(SDL_Renderer* renderer, int w, int h) const {
     if (!partialRedraw_ || !lastValid_ || renderer != lastRenderer_ || w != lastW_ || h != lastH_ ||
-        textureEpoch() != lastEpoch_ || ops_.size() <= last_.size()) {
+        !goneKnown_ || ops_.size() <= last_.size()) {
         return 0;
     }
     for (std::size_t i = 0; i < last_.size(); ++i) {
-        if (!ops_[i].sameAs(last_[i])) return 0;
+        if (!unchanged(ops_[i], last_[i])) return 0;
     }
     return last_.size();
 }
 
 SDL_Rect DrawList::damage(SDL_Renderer* renderer, int w, int h) const {
     const SDL_Rect screen{0, 0, w, h};
-    if (!lastValid_ || renderer != lastRenderer_ || w != lastW_ || h != lastH_ ||
-        textureEpoch() != lastEpoch_) {
+    if (!lastValid_ || renderer != lastRenderer_ || w != lastW_ || h != lastH_ || !goneKnown_) {
         return screen;
     }
     // Where the changed entries were and are; the rest of the target is right.
@@ -323,7 +322,7 @@ SDL_Rect DrawList::damage(SDL_Renderer* renderer, int w, int h) const {
     if (ops_.size() == last_.size()) {
         // The same entries: those that moved or changed, one by one.
         for (std::size_t i = 0; i < ops_.size(); ++i) {
-            if (ops_[i].sameAs(last_[i])) continue;
+            if (unchanged(ops_[i], last_[i])) continue;
             add(ops_[i].bounds);
             add(last_[i].bounds);
         }
@@ -332,10 +331,10 @@ SDL_Rect DrawList::damage(SDL_Renderer* renderer, int w, int h) const {
         // between the common beginning and the common end of the two lists.
         const std::size_t shorter = std::min(ops_.size(), last_.size());
         std::size_t head = 0;
-        while (head < shorter && ops_[head].sameAs(last_[head])) ++head;
+        while (head < shorter && unchanged(ops_[head], last_[head])) ++head;
         std::size_t tail = 0;
         while (tail < shorter - head &&
-               ops_[ops_.size() - 1 - tail].sameAs(last_[last_.size() - 1 - tail])) {
+               unchanged(ops_[ops_.size() - 1 - tail], last_[last_.size() - 1 - tail])) {
             ++tail;
         }
         for (std::size_t i = head; i < ops_.size() - tail; ++i) add(ops_[i].bounds);
@@ -346,7 +345,16 @@ SDL_Rect DrawList::damage(SDL_Renderer* renderer, int w, int h) const {
     return cut(changed, screen);
 }
 
+bool DrawList::unchanged(const Op& now, const Op& before) const {
+    if (!now.sameAs(before)) return false;
+    return now.texture == nullptr ||
+           !std::binary_search(gone_.begin(), gone_.end(),
+                               reinterpret_cast<std::uintptr_t>(now.texture));
+}
+
 bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
+    goneKnown_ = DestroyedTextures::since(lastDestroyed_, gone_);
+    std::sort(gone_.begin(), gone_.end());
     const SDL_Rect area = damage(renderer, w, h);
     if (area.w <= 0 || area.h <= 0) {
         skipped_ = ops_.size();
@@ -419,7 +427,7 @@ bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
     lastRenderer_ = renderer;
     lastW_ = w;
     lastH_ = h;
-    lastEpoch_ = textureEpoch();
+    lastDestroyed_ = DestroyedTextures::total();
     return true;
 }
 

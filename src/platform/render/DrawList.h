@@ -79,6 +79,8 @@ private:
     // added on top (all of the last one's entries come first, unchanged); 0
     // otherwise.
     std::size_t appendedFrom(SDL_Renderer* renderer, int w, int h) const;
+    // The same entry as last time, drawing the same picture.
+    bool unchanged(const Op& now, const Op& before) const;
 
     std::vector<Op> ops_;
     std::vector<Op> last_;  // what the target shows
@@ -86,7 +88,11 @@ private:
     SDL_Renderer* lastRenderer_ = nullptr;
     int lastW_ = 0;
     int lastH_ = 0;
-    std::uint64_t lastEpoch_ = 0;
+    // Textures destroyed since the last execute: an entry drawing one of those
+    // addresses shows another picture now, whatever else it shares.
+    std::uint64_t lastDestroyed_ = 0;
+    std::vector<std::uintptr_t> gone_;
+    bool goneKnown_ = true;
     std::vector<SDL_Rect> covers_;
     std::vector<bool> shows_;
     std::vector<std::vector<SDL_Rect>> pieces_;  // each entry's parts that nothing opaque hides

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorkerPool.h"
 
 namespace fw {
 
@@ -292,15 +293,17 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     if (animating) {
         if (SDL_Texture* t = standIn(keyName, {w, h})) return t;
     }
-    SDL_Rect solid{};
-    if (SDL_Texture* kept = keptTexture(s, w, h, solid)) return keep(key, kept, w, h, solid);
     if (deferRasterising_) {
+        // Read back from the disk cache or rasterised, on worker threads with the
+        // frame's other new pictures.
         const bool noted = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
             return p.keyName == keyName && p.w == w && p.h == h;
         });
         if (!noted) pending_.push_back({keyName, &s, w, h});
         return nullptr;
     }
+    SDL_Rect solid{};
+    if (SDL_Texture* kept = keptTexture(s, w, h, solid)) return keep(key, kept, w, h, solid);
     SDL_Surface* surface = rasterised(s, w, h, solid);
     if (surface == nullptr) {
         fail(keyName, s, std::string("cannot be rasterised: ") + SDL_GetError());
@@ -414,31 +417,18 @@ void PictureCache::rasterisePending() {
         std::size_t index = 0;
         SDL_Surface* surface = nullptr;
         SDL_Rect solid{};
+        RasterDiskCache::Read kept;  // what the disk cache had
         std::string error;  // SDL's error text is per thread, so it travels with the result
     };
-    // Pictures kept on disk that could not go straight into a texture (the
-    // renderer draws another format) come from there; otherwise that was
-    // already tried before the picture was noted.
-    const bool worthDisk = disk_ != nullptr;
-    const bool triedStraight = nativeAlphaFormat(renderer_) == SDL_PIXELFORMAT_ARGB8888;
     const auto keepsOnDisk = [&](const Pending& p) {
-        return worthDisk && static_cast<long>(p.w) * p.h >= kDiskMinPixels;
+        return disk_ != nullptr && static_cast<long>(p.w) * p.h >= kDiskMinPixels;
     };
-    std::vector<char> handled(pending_.size(), 0);
-    for (std::size_t i = 0; i < pending_.size() && !triedStraight; ++i) {
-        Pending& p = pending_[i];
-        if (!keepsOnDisk(p)) continue;
-        SDL_Rect solid{};
-        if (SDL_Surface* kept = disk_->load(p.source->bytes, p.w, p.h, &solid)) {
-            upload(Key{p.keyName, p.w, p.h}, *p.source, kept, solid);
-            SDL_FreeSurface(kept);
-            handled[i] = 1;
-        }
-    }
-    const auto toDraw = static_cast<std::size_t>(std::count(handled.begin(), handled.end(), 0));
+    std::size_t comingBytes = 0;
+    for (const Pending& p : pending_) comingBytes += static_cast<std::size_t>(p.w) * p.h * 4;
+    textures_.makeRoom(comingBytes);
     // Each finished picture goes to this thread at once, which makes its texture
-    // and frees it while the others are still being drawn: a new screen's
-    // pictures are never all held twice, as surfaces and as textures.
+    // and frees it while the others are still being read or drawn: a new
+    // screen's pictures are never all held twice, as surfaces and as textures.
     std::mutex lock;
     std::condition_variable finished;
     std::condition_variable roomMade;
@@ -446,25 +436,39 @@ void PictureCache::rasterisePending() {
     long bytesInFlight = 0;
     // A stretched picture is drawn at the scale that covers it, then resampled.
     const auto bytesOf = [](const Pending& p) { return 8L * p.w * p.h; };
+    // The largest first: the frame waits for the last one to finish, and a
+    // large picture started last would be drawn alone while the rest idle.
+    std::vector<std::size_t> order(pending_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return static_cast<long>(pending_[a].w) * pending_[a].h >
+               static_cast<long>(pending_[b].w) * pending_[b].h;
+    });
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < pending_.size();) {
-            if (handled[i] != 0) continue;
+        for (std::size_t n; (n = next.fetch_add(1)) < order.size();) {
+            const std::size_t i = order[n];
+            const Pending& p = pending_[i];
             {
                 std::unique_lock<std::mutex> hold(lock);
                 roomMade.wait(hold, [&] {
-                    return bytesInFlight == 0 ||
-                           bytesInFlight + bytesOf(pending_[i]) <= kRasterBytesInFlight;
+                    return bytesInFlight == 0 || bytesInFlight + bytesOf(p) <= kRasterBytesInFlight;
                 });
-                bytesInFlight += bytesOf(pending_[i]);
+                bytesInFlight += bytesOf(p);
             }
             Done d;
             d.index = i;
-            d.surface = rasteriseSvg(*pending_[i].source, pending_[i].w, pending_[i].h);
-            if (d.surface != nullptr)
-                d.solid = largestSolidArea(d.surface);
-            else
-                d.error = SDL_GetError();
+            if (keepsOnDisk(p)) d.kept = disk_->read(p.source->bytes, p.w, p.h);
+            if (d.kept.surface != nullptr) {
+                d.surface = d.kept.surface;
+                d.solid = d.kept.solid;
+            } else {
+                d.surface = rasteriseSvg(*p.source, p.w, p.h);
+                if (d.surface != nullptr)
+                    d.solid = largestSolidArea(d.surface);
+                else
+                    d.error = SDL_GetError();
+            }
             {
                 const std::lock_guard<std::mutex> hold(lock);
                 results.push_back(std::move(d));
@@ -472,12 +476,17 @@ void PictureCache::rasterisePending() {
             finished.notify_one();
         }
     };
-    const std::size_t workers = std::min<std::size_t>(
-        toDraw, std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())));
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < workers; ++t) threads.emplace_back(work);
-    // Here alone: textures, the disk cache and the log are not shared.
-    for (std::size_t taken = 0; taken < toDraw; ++taken) {
+    if (!workers_) {
+        // SDL keeps an error text for each thread that met one and frees it
+        // only when asked on that thread.
+        workers_ = std::make_unique<WorkerPool>(
+            std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())),
+            [] { SDL_TLSCleanup(); });
+    }
+    workers_->start(
+        work, static_cast<unsigned>(std::min<std::size_t>(pending_.size(), workers_->size())));
+    // Here alone: textures, the disk cache's folder and the log are not shared.
+    for (std::size_t taken = 0; taken < pending_.size(); ++taken) {
         Done d;
         {
             std::unique_lock<std::mutex> hold(lock);
@@ -486,10 +495,13 @@ void PictureCache::rasterisePending() {
             results.pop_front();
         }
         Pending& p = pending_[d.index];
+        // A damaged entry is removed before a fresh one is written in its place.
+        if (keepsOnDisk(p)) disk_->settle(p.source->bytes, p.w, p.h, d.kept);
         if (d.surface == nullptr) {
             fail(p.keyName, *p.source, "cannot be rasterised: " + d.error);
         } else {
-            if (keepsOnDisk(p)) disk_->save(p.source->bytes, d.surface, d.solid);
+            if (keepsOnDisk(p) && d.kept.surface == nullptr)
+                disk_->save(p.source->bytes, d.surface, d.solid);
             upload(Key{p.keyName, p.w, p.h}, *p.source, d.surface, d.solid);
             SDL_FreeSurface(d.surface);
         }
@@ -499,7 +511,7 @@ void PictureCache::rasterisePending() {
         }
         roomMade.notify_all();
     }
-    for (auto& t : threads) t.join();
+    workers_->wait();
     pending_.clear();
 }
 

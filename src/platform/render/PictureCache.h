@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/WorkerPool.h"
 #include "platform/render/RasterDiskCache.h"
 #include "platform/render/TextureCache.h"
 
@@ -146,6 +147,7 @@ private:
     // The frame each tinted picture was last asked for.
     std::map<Key, std::uint64_t> tintAsked_;
     std::unique_ptr<RasterDiskCache> disk_;
+    std::unique_ptr<WorkerPool> workers_;  // made with the first pictures drawn side by side
 };
 
 }  // namespace fw

@@ -50,6 +50,9 @@ std::uint32_t getU32(const char* p) {
 struct DStreamDeleter {
     void operator()(ZSTD_DStream* d) const { ZSTD_freeDStream(d); }
 };
+struct DCtxDeleter {
+    void operator()(ZSTD_DCtx* d) const { ZSTD_freeDCtx(d); }
+};
 struct CStreamDeleter {
     void operator()(ZSTD_CStream* c) const { ZSTD_freeCStream(c); }
 };
@@ -80,12 +83,12 @@ struct RasterDiskCache::Opened {
     std::vector<char> packed;  // the compressed rows
 };
 
-bool RasterDiskCache::open(const std::vector<unsigned char>& svg, int w, int h, Opened& file,
-                           SDL_Rect* solid) {
-    if (!usable_ || w <= 0 || h <= 0) return false;
+RasterDiskCache::Found RasterDiskCache::open(const std::vector<unsigned char>& svg, int w, int h,
+                                             Opened& file, SDL_Rect* solid) const {
+    if (!usable_ || w <= 0 || h <= 0) return Found::Nothing;
     file.path = fileFor(svg, w, h);
     std::ifstream in(file.path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return Found::Nothing;
     std::error_code ec;
     const auto size = fs::file_size(file.path, ec);
     char header[kHeader] = {};
@@ -103,20 +106,22 @@ bool RasterDiskCache::open(const std::vector<unsigned char>& svg, int w, int h, 
         file.packed.resize(static_cast<std::size_t>(size - kHeader));
         if (in.read(file.packed.data(), static_cast<std::streamsize>(file.packed.size()))) {
             if (solid != nullptr) *solid = area;
-            return true;
+            return Found::Entry;
         }
     }
-    in.close();
-    discard(file);
-    return false;
+    return Found::Damaged;
 }
 
-void RasterDiskCache::discard(Opened& file) {
-    Log::write("render: cached picture " + file.path.filename().string() +
+void RasterDiskCache::discard(const fs::path& file) {
+    Log::write("render: cached picture " + file.filename().string() +
                " is damaged; it is made afresh");
-    file.packed.clear();
     std::error_code ec;
-    fs::remove(file.path, ec);
+    fs::remove(file, ec);
+}
+
+void RasterDiskCache::touch(const fs::path& file) {
+    std::error_code ec;
+    fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used
 }
 
 // Decompresses the rows band by band; `band` is called with each band's first
@@ -152,36 +157,70 @@ static bool unpackRows(const std::vector<char>& packed, int w, int h, Band band)
     return in.pos == in.size;
 }
 
+SDL_Surface* RasterDiskCache::decode(const Opened& file, int w, int h) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return nullptr;
+    // In one go, straight into the surface when its rows lie end to end: no
+    // window or band buffers for the decoder to allocate and fill.
+    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+    if (surface->pitch == w * 4) {
+        // One decoder a thread, kept: making one costs more than a small picture.
+        thread_local std::unique_ptr<ZSTD_DCtx, DCtxDeleter> decoder(ZSTD_createDCtx());
+        const std::size_t got = decoder
+                                    ? ZSTD_decompressDCtx(decoder.get(), surface->pixels, bytes,
+                                                          file.packed.data(), file.packed.size())
+                                    : 0;
+        if (decoder && !ZSTD_isError(got) && got == bytes) return surface;
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    const bool read = unpackRows(file.packed, w, h, [&](int y, int count, const char* pixels) {
+        for (int i = 0; i < count; ++i) {
+            std::memcpy(static_cast<char*>(surface->pixels) +
+                            static_cast<std::ptrdiff_t>(y + i) * surface->pitch,
+                        pixels + static_cast<std::size_t>(i) * w * 4,
+                        static_cast<std::size_t>(w) * 4);
+        }
+        return true;
+    });
+    if (read) return surface;
+    SDL_FreeSurface(surface);
+    return nullptr;
+}
+
+RasterDiskCache::Read RasterDiskCache::read(const std::vector<unsigned char>& svg, int w,
+                                            int h) const {
+    Read r;
+    Opened file;
+    const Found found = open(svg, w, h, file, &r.solid);
+    if (found == Found::Entry) r.surface = decode(file, w, h);
+    r.damaged = found == Found::Damaged || (found == Found::Entry && r.surface == nullptr);
+    return r;
+}
+
+void RasterDiskCache::settle(const std::vector<unsigned char>& svg, int w, int h, const Read& r) {
+    if (r.damaged) {
+        discard(fileFor(svg, w, h));
+    } else if (r.surface != nullptr) {
+        touch(fileFor(svg, w, h));
+    }
+}
+
 SDL_Surface* RasterDiskCache::load(const std::vector<unsigned char>& svg, int w, int h,
                                    SDL_Rect* solid) {
-    Opened file;
-    if (!open(svg, w, h, file, solid)) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    const bool read = surface != nullptr &&
-                      unpackRows(file.packed, w, h, [&](int y, int count, const char* pixels) {
-                          for (int i = 0; i < count; ++i) {
-                              std::memcpy(static_cast<char*>(surface->pixels) +
-                                              static_cast<std::ptrdiff_t>(y + i) * surface->pitch,
-                                          pixels + static_cast<std::size_t>(i) * w * 4,
-                                          static_cast<std::size_t>(w) * 4);
-                          }
-                          return true;
-                      });
-    if (read) {
-        std::error_code ec;
-        fs::last_write_time(file.path, fs::file_time_type::clock::now(), ec);  // recently used
-        return surface;
-    }
-    if (surface != nullptr) SDL_FreeSurface(surface);
-    discard(file);
-    return nullptr;
+    const Read r = read(svg, w, h);
+    settle(svg, w, h, r);
+    if (r.surface != nullptr && solid != nullptr) *solid = r.solid;
+    return r.surface;
 }
 
 SDL_Texture* RasterDiskCache::loadTexture(SDL_Renderer* renderer,
                                           const std::vector<unsigned char>& svg, int w, int h,
                                           SDL_Rect* solid) {
     Opened file;
-    if (!open(svg, w, h, file, solid)) return nullptr;
+    const Found found = open(svg, w, h, file, solid);
+    if (found == Found::Damaged) discard(file.path);
+    if (found != Found::Entry) return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (texture == nullptr) return nullptr;
@@ -191,11 +230,10 @@ SDL_Texture* RasterDiskCache::loadTexture(SDL_Renderer* renderer,
     });
     if (!read) {
         SDL_DestroyTexture(texture);
-        discard(file);
+        discard(file.path);
         return nullptr;
     }
-    std::error_code ec;
-    fs::last_write_time(file.path, fs::file_time_type::clock::now(), ec);
+    touch(file.path);
     return texture;
 }
 

@@ -28,6 +28,17 @@ public:
     // rows at a time, so a large picture is never held twice in memory.
     SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::vector<unsigned char>& svg, int w,
                              int h, SDL_Rect* solid);
+    // What load does, split for worker threads: `read` reads and decodes an
+    // entry on any thread and neither logs nor changes the folder; `settle`,
+    // back on the owner's thread, marks a used entry recent or removes (and
+    // reports) a damaged one.
+    struct Read {
+        SDL_Surface* surface = nullptr;  // the caller's to free
+        SDL_Rect solid{};
+        bool damaged = false;
+    };
+    Read read(const std::vector<unsigned char>& svg, int w, int h) const;
+    void settle(const std::vector<unsigned char>& svg, int w, int h, const Read& r);
     // Keeps the picture's pixels and its solid area; failures are logged and
     // otherwise ignored.
     void save(const std::vector<unsigned char>& svg, SDL_Surface* surface, const SDL_Rect& solid);
@@ -38,8 +49,12 @@ public:
 
 private:
     struct Opened;
-    bool open(const std::vector<unsigned char>& svg, int w, int h, Opened& file, SDL_Rect* solid);
-    void discard(Opened& file);
+    enum class Found { Nothing, Damaged, Entry };
+    Found open(const std::vector<unsigned char>& svg, int w, int h, Opened& file,
+               SDL_Rect* solid) const;
+    SDL_Surface* decode(const Opened& file, int w, int h) const;
+    void discard(const std::filesystem::path& file);
+    static void touch(const std::filesystem::path& file);
     void trim();
 
     std::filesystem::path dir_;

@@ -29,6 +29,9 @@ namespace fw {
 
 namespace {
 constexpr int kPlateBandRows = 64;
+// A band's pixels: a narrow fill is laid in few tall bands, not many short ones
+// (a wallpaper stripe the height of the screen was thirty draws).
+constexpr int kPlateBandPixels = 1080 * kPlateBandRows;
 }  // namespace
 
 namespace {
@@ -282,7 +285,7 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
     if (image.sprite.empty()) {
         // In software a see-through fill blends at several times the cost of
         // an opaque picture laid on with one alpha; upright ones are drawn so.
-        // The plate is laid in bands of a few rows, one small texture for them
+        // The plate is laid in bands of a few wide rows, one small texture for them
         // all: a full-screen dimmer would otherwise hold a screen's worth of
         // memory for a single colour.
         if (image.color.a < 255 && image.rotation == 0.0f) {
@@ -292,8 +295,9 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
             const SDL_Color opaque{image.color.r, image.color.g, image.color.b, 255};
             const Color32 alpha{255, 255, 255, image.color.a};
             bool drawn = w > 0 && h > 0;
-            for (int y = 0; drawn && y < h; y += kPlateBandRows) {
-                const int rows = std::min(kPlateBandRows, h - y);
+            const int bandRows = std::max(kPlateBandRows, kPlateBandPixels / std::max(1, w));
+            for (int y = 0; drawn && y < h; y += bandRows) {
+                const int rows = std::min(bandRows, h - y);
                 SDL_Texture* plate = pictures_->colourPlate(opaque, w, rows);
                 if (plate == nullptr) {
                     drawn = y > 0;  // a first band that fails falls back to a fill
@@ -323,6 +327,11 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
         if (texture != nullptr) tint = Color32{};  // the tint is in the pixels
     }
     if (texture == nullptr) texture = pictures_->texture(image.sprite.name, w, h);
+    // A picture kept at a fraction of its pixels is a soft one (gradients, a
+    // glow): sampled to the nearest pixel it differs from blending neighbours
+    // by a level or two and is stretched in a third of the time.
+    if (texture != nullptr && resolution < 1.0f)
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     if (texture != nullptr) {
         drawList_->texture(texture, rect, tint, image.rotation, mirroring(object), activeClip_);
     }

@@ -10,18 +10,46 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace fw {
 
 struct NoExtra {};
 
-// Counts textures destroyed by any cache. A frame drawn with the same texture
-// pointers as the last one is the same picture only while this has not moved:
-// a new texture may be given a destroyed one's address.
-inline std::uint64_t& textureEpoch() {
-    static std::uint64_t epoch = 0;
-    return epoch;
-}
+// The textures any cache destroyed, newest last. A frame drawn with the same
+// texture pointers as the last one is the same picture only where none of them
+// was destroyed since: a new texture may be given a destroyed one's address.
+// So a picture let go for the memory budget costs a redraw where it was drawn,
+// not of the whole screen.
+class DestroyedTextures {
+public:
+    static constexpr std::size_t kKept = 512;
+
+    static void note(SDL_Texture* texture) {
+        auto& log = instance();
+        log.recent_[log.total_ % kKept] = reinterpret_cast<std::uintptr_t>(texture);
+        ++log.total_;
+    }
+    // How many were ever destroyed: what a reader keeps to ask `since` later.
+    static std::uint64_t total() { return instance().total_; }
+    // Those destroyed after `mark` was the total, into `out`; false when more
+    // went than are kept (the reader then trusts none of its pointers).
+    static bool since(std::uint64_t mark, std::vector<std::uintptr_t>& out) {
+        const auto& log = instance();
+        out.clear();
+        if (log.total_ - mark > kKept) return false;
+        for (std::uint64_t i = mark; i < log.total_; ++i) out.push_back(log.recent_[i % kKept]);
+        return true;
+    }
+
+private:
+    static DestroyedTextures& instance() {
+        static DestroyedTextures log;
+        return log;
+    }
+    std::uint64_t total_ = 0;
+    std::uintptr_t recent_[kKept] = {};  // addresses only: they point at nothing now
+};
 
 // Extra: what the owner keeps beside each texture.
 template <class Key, class Extra = NoExtra>
@@ -55,7 +83,7 @@ public:
         bytes_ -= e.bytes();
         if (e.texture != nullptr) {
             SDL_DestroyTexture(e.texture);
-            ++textureEpoch();
+            DestroyedTextures::note(e.texture);
         }
         e = Entry{texture, w, h, frame_, std::move(extra)};
         bytes_ += e.bytes();
@@ -83,12 +111,17 @@ public:
         for (auto& [key, e] : entries_) {
             if (e.texture != nullptr) {
                 SDL_DestroyTexture(e.texture);
-                ++textureEpoch();
+                DestroyedTextures::note(e.texture);
             }
         }
         entries_.clear();
         bytes_ = 0;
     }
+
+    // Lets go of the least recently drawn until `bytes` more fit in the budget
+    // (never one drawn this frame): pictures about to be made then take the
+    // place of old ones instead of being drawn while those are still held.
+    void makeRoom(std::size_t bytes) { trimTo(byteBudget_ > bytes ? byteBudget_ - bytes : 0); }
 
     std::size_t size() const { return entries_.size(); }
     void setBudget(std::size_t bytes) {
@@ -110,8 +143,9 @@ private:
     using Iterator = typename std::map<Key, Entry>::iterator;
     // Past the budget the least recently drawn go first; never one drawn this
     // frame, so a frame that needs more than the budget still gets it all.
-    void trimToBudget() {
-        while (bytes_ > byteBudget_) {
+    void trimToBudget() { trimTo(byteBudget_); }
+    void trimTo(std::size_t limit) {
+        while (bytes_ > limit) {
             auto oldest = entries_.end();
             for (auto it = entries_.begin(); it != entries_.end(); ++it) {
                 if (it->second.lastFrame == frame_) continue;
@@ -127,7 +161,7 @@ private:
         bytes_ -= it->second.bytes();
         if (it->second.texture != nullptr) {
             SDL_DestroyTexture(it->second.texture);
-            ++textureEpoch();
+            DestroyedTextures::note(it->second.texture);
         }
         return entries_.erase(it);
     }

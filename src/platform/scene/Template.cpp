@@ -1,10 +1,9 @@
 #include "platform/scene/Template.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/JsonNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -652,16 +651,14 @@ const Template* TemplateLibrary::loadFile(const std::filesystem::path& path,
     const auto rel = path.lexically_relative(assetsRoot_);
     if (!rel.empty() && *rel.begin() != "..") shown = "assets/" + rel.string();
     Parser parser(*this, shown);
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!readFileText(path, text)) {
         parser.error("", "cannot be read");
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     json j;
     try {
-        j = json::parse(text.str());
+        j = json::parse(text);
     } catch (const json::parse_error& e) {
         parser.error("byte " + std::to_string(e.byte), std::string("not valid JSON: ") + e.what());
         return nullptr;

@@ -1,10 +1,10 @@
 #include "platform/text/TextPackage.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/FileText.h"
 #include "platform/core/Log.h"
 
 namespace fw {
@@ -44,14 +44,14 @@ const std::string& TextPackage::languageCode() {
 
 bool TextPackage::load(const std::filesystem::path& file) {
     auto& s = state();
-    std::ifstream in(file);
-    if (!in) {
+    std::string content;
+    if (!readFileText(file, content)) {
         Log::write("text: cannot read " + file.string());
         return false;
     }
     nlohmann::json j;
     try {
-        in >> j;
+        j = nlohmann::json::parse(content);
         // Read whole into locals: a table that fails half-way leaves the old one standing.
         auto languages = j.at("languages").get<std::vector<std::string>>();
         decltype(s.fonts) fonts;
@@ -85,10 +85,11 @@ bool TextPackage::loadFolder(const std::filesystem::path& dir) {
     auto& s = state();
     bool allGood = true;
     for (const auto& file : extra) {
-        std::ifstream in(file);
+        std::string content;
+        readFileText(file, content);  // one that cannot be read fails to parse, and says so
         nlohmann::json j;
         try {
-            in >> j;
+            j = nlohmann::json::parse(content);
             decltype(s.texts) added;
             for (auto& [key, row] : j.at("texts").items()) {
                 if (s.texts.count(key) != 0) {
