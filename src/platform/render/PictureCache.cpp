@@ -293,17 +293,20 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     if (animating) {
         if (SDL_Texture* t = standIn(keyName, {w, h})) return t;
     }
+    // Kept on disk, straight into a texture here: a surface from a worker would
+    // be a second copy of the picture to allocate, fill and upload, which cost
+    // more than the reading saved (a screen is mostly one large picture).
+    SDL_Rect solid{};
+    if (SDL_Texture* kept = keptTexture(s, w, h, solid)) return keep(key, kept, w, h, solid);
     if (deferRasterising_) {
-        // Read back from the disk cache or rasterised, on worker threads with the
-        // frame's other new pictures.
+        // Rasterised (or, for a renderer of another pixel format, read back from
+        // the disk cache) on worker threads with the frame's other new pictures.
         const bool noted = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
             return p.keyName == keyName && p.w == w && p.h == h;
         });
         if (!noted) pending_.push_back({keyName, &s, w, h});
         return nullptr;
     }
-    SDL_Rect solid{};
-    if (SDL_Texture* kept = keptTexture(s, w, h, solid)) return keep(key, kept, w, h, solid);
     SDL_Surface* surface = rasterised(s, w, h, solid);
     if (surface == nullptr) {
         fail(keyName, s, std::string("cannot be rasterised: ") + SDL_GetError());
@@ -423,6 +426,10 @@ void PictureCache::rasterisePending() {
     const auto keepsOnDisk = [&](const Pending& p) {
         return disk_ != nullptr && static_cast<long>(p.w) * p.h >= kDiskMinPixels;
     };
+    // A renderer of the disk cache's pixel format had the kept ones straight
+    // into textures before they were noted; for another, they are read here.
+    const bool triedStraight = nativeAlphaFormat(renderer_) == SDL_PIXELFORMAT_ARGB8888;
+    const auto readsBack = [&](const Pending& p) { return !triedStraight && keepsOnDisk(p); };
     std::size_t comingBytes = 0;
     for (const Pending& p : pending_) comingBytes += static_cast<std::size_t>(p.w) * p.h * 4;
     textures_.makeRoom(comingBytes);
@@ -458,7 +465,7 @@ void PictureCache::rasterisePending() {
             }
             Done d;
             d.index = i;
-            if (keepsOnDisk(p)) d.kept = disk_->read(p.source->bytes, p.w, p.h);
+            if (readsBack(p)) d.kept = disk_->read(p.source->bytes, p.w, p.h);
             if (d.kept.surface != nullptr) {
                 d.surface = d.kept.surface;
                 d.solid = d.kept.solid;
