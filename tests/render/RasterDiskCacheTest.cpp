@@ -116,9 +116,8 @@ TEST(RasterDiskCache, DamagedEntryIsLoggedRemovedAndMissed) {
     }
 }
 
-// Through the renderer, which reads a frame's kept pictures on worker threads:
-// a damaged entry is reported and removed there, and the picture drawn afresh
-// is kept again in its place.
+// Through the renderer: a damaged entry is reported and removed, and the
+// picture drawn afresh on a worker thread is kept again in its place.
 TEST(RasterDiskCache, ADamagedEntryIsDrawnAfreshAndKeptAgain) {
     test::ScratchDirectory cacheDir;
     const std::string svg =
