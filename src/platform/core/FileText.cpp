@@ -1,7 +1,6 @@
 #include "platform/core/FileText.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace fw {
 
@@ -9,10 +8,12 @@ bool readFileText(const std::filesystem::path& file, std::string& out) {
     out.clear();
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec) out.reserve(static_cast<std::size_t>(size));
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In blocks: copied a character at a time it took a quarter as long as parsing it.
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        out.append(block, static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
     if (in.bad()) {
         out.clear();
         return false;
