@@ -503,7 +503,7 @@ void PictureCache::rasterisePending() {
         }
         Pending& p = pending_[d.index];
         // A damaged entry is removed before a fresh one is written in its place.
-        if (keepsOnDisk(p)) disk_->settle(p.source->bytes, p.w, p.h, d.kept);
+        if (readsBack(p)) disk_->settle(p.source->bytes, p.w, p.h, d.kept);
         if (d.surface == nullptr) {
             fail(p.keyName, *p.source, "cannot be rasterised: " + d.error);
         } else {

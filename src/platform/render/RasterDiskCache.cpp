@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <system_error>
@@ -158,32 +157,19 @@ static bool unpackRows(const std::vector<char>& packed, int w, int h, Band band)
 }
 
 SDL_Surface* RasterDiskCache::decode(const Opened& file, int w, int h) const {
+    // 32-bit rows lie end to end (SDL pads a row only to four bytes), so the
+    // frame is decompressed in one go straight into the surface: no window or
+    // band buffers for the decoder to allocate and fill.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return nullptr;
-    // In one go, straight into the surface when its rows lie end to end: no
-    // window or band buffers for the decoder to allocate and fill.
+    // One decoder a thread, kept: making one costs more than a small picture.
+    thread_local std::unique_ptr<ZSTD_DCtx, DCtxDeleter> decoder(ZSTD_createDCtx());
     const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
-    if (surface->pitch == w * 4) {
-        // One decoder a thread, kept: making one costs more than a small picture.
-        thread_local std::unique_ptr<ZSTD_DCtx, DCtxDeleter> decoder(ZSTD_createDCtx());
-        const std::size_t got = decoder
-                                    ? ZSTD_decompressDCtx(decoder.get(), surface->pixels, bytes,
-                                                          file.packed.data(), file.packed.size())
-                                    : 0;
-        if (decoder && !ZSTD_isError(got) && got == bytes) return surface;
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    const bool read = unpackRows(file.packed, w, h, [&](int y, int count, const char* pixels) {
-        for (int i = 0; i < count; ++i) {
-            std::memcpy(static_cast<char*>(surface->pixels) +
-                            static_cast<std::ptrdiff_t>(y + i) * surface->pitch,
-                        pixels + static_cast<std::size_t>(i) * w * 4,
-                        static_cast<std::size_t>(w) * 4);
-        }
-        return true;
-    });
-    if (read) return surface;
+    const std::size_t got = decoder && surface->pitch == w * 4
+                                ? ZSTD_decompressDCtx(decoder.get(), surface->pixels, bytes,
+                                                      file.packed.data(), file.packed.size())
+                                : 0;
+    if (!ZSTD_isError(got) && got == bytes) return surface;
     SDL_FreeSurface(surface);
     return nullptr;
 }
