@@ -34,17 +34,38 @@ fw::GameOptions options(const std::filesystem::path& store) {
     return o;
 }
 
+// An empty store folder of that name.
+std::filesystem::path freshStore(const char* name) {
+    const auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+// A new game in play on wall 1, with an off-screen target and a renderer.
+struct InPlay {
+    explicit InPlay(const char* storeName)
+        : store(freshStore(storeName)),
+          session(options(store)),
+          target(kWidth, kHeight),
+          renderer(target.renderer(), fw::defaultAssetsDir()) {
+        session.boot();
+        session.world().send("UIController", "DispGamePlay");
+        session.step(fw::GameSession::kFixedFrame);
+        session.world().commandLog().setRecording(false);
+    }
+
+    fw::RenderServices services{fw::RenderServices::Mode::Headless};
+    std::filesystem::path store;
+    fw::GameSession session;
+    fw::OffscreenTarget target;
+    fw::SceneRenderer renderer;
+};
+
 void BM_HintBoardOpens(benchmark::State& state) {
-    fw::RenderServices services(fw::RenderServices::Mode::Headless);
-    const auto store = std::filesystem::temp_directory_path() / "fw_hint_bench";
-    std::filesystem::remove_all(store);
-    fw::GameSession session(options(store));
-    session.boot();
-    session.world().send("UIController", "DispGamePlay");
-    session.step(fw::GameSession::kFixedFrame);
-    session.world().commandLog().setRecording(false);
-    fw::OffscreenTarget target(kWidth, kHeight);
-    fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
+    InPlay game("fw_hint_bench");
+    auto& session = game.session;
+    auto& target = game.target;
+    auto& renderer = game.renderer;
     const bool draw = state.range(0) != 0;
     const auto frame = [&] {
         session.step(fw::GameSession::kFixedFrame);
@@ -71,16 +92,10 @@ void BM_HintBoardOpens(benchmark::State& state) {
 // The whole screen drawn again with the board open (board:1) and without it
 // (board:0): what the board itself adds to a full redraw.
 void BM_FullRedraw(benchmark::State& state) {
-    fw::RenderServices services(fw::RenderServices::Mode::Headless);
-    const auto store = std::filesystem::temp_directory_path() / "fw_hint_redraw_bench";
-    std::filesystem::remove_all(store);
-    fw::GameSession session(options(store));
-    session.boot();
-    session.world().send("UIController", "DispGamePlay");
-    session.step(fw::GameSession::kFixedFrame);
-    session.world().commandLog().setRecording(false);
-    fw::OffscreenTarget target(kWidth, kHeight);
-    fw::SceneRenderer renderer(target.renderer(), fw::defaultAssetsDir());
+    InPlay game("fw_hint_redraw_bench");
+    auto& session = game.session;
+    auto& target = game.target;
+    auto& renderer = game.renderer;
     if (state.range(0) != 0) session.world().send("UIController", "DispHintBoard");
     for (int i = 0; i < 3; ++i) {
         session.step(fw::GameSession::kFixedFrame);

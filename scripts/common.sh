@@ -45,3 +45,17 @@ fw_build() {
   cmake --preset "$preset" -S "$FW_ROOT" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)" "$@"
 }
+
+# Whether the window run left the same saved game as the headless run of the
+# same taps (every key and value); the difference goes to $3.
+fw_same_saved_game() {
+  local headless=$1 window=$2 diff_out=$3
+  dump() { sqlite3 "$1/prefs.sqlite3" "select key, quote(value) from prefs order by key"; }
+  if diff <(dump "$headless") <(dump "$window") >"$diff_out"; then
+    echo "the window's saved game matches the headless run's ($(dump "$window" | wc -l) keys)"
+  else
+    echo "the saved games differ:"
+    cat "$diff_out"
+    return 1
+  fi
+}

@@ -105,12 +105,5 @@ if kill -0 "$game_pid" 2>/dev/null; then
 fi
 echo "Ctrl+Q closed the game"
 
-dump() { sqlite3 "$1/prefs.sqlite3" "select key, quote(value) from prefs order by key"; }
-if diff <(dump "$out/headless-store") <(dump "$out/window-store") >"$out/store.diff"; then
-  echo "the window's saved game matches the headless run's ($(dump "$out/window-store" | wc -l) keys)"
-else
-  echo "the saved games differ:"
-  cat "$out/store.diff"
-  exit 1
-fi
+fw_same_saved_game "$out/headless-store" "$out/window-store" "$out/store.diff" || exit 1
 echo "screenshots: $out/*.png"

@@ -46,12 +46,5 @@ DISPLAY=$display import -window root "$out/window-end.png"
 kill "$game"
 wait "$game" 2>/dev/null || true
 
-dump() { sqlite3 "$1/prefs.sqlite3" "select key, quote(value) from prefs order by key"; }
-if diff <(dump "$out/headless-store") <(dump "$out/window-store") >"$out/store.diff"; then
-  echo "the window's saved game matches the headless run's ($(dump "$out/window-store" | wc -l) keys)"
-else
-  echo "the saved games differ:"
-  cat "$out/store.diff"
-  exit 1
-fi
+fw_same_saved_game "$out/headless-store" "$out/window-store" "$out/store.diff" || exit 1
 echo "screenshot: $out/window-end.png"
