@@ -11,6 +11,7 @@
 #include "app/VersionText.h"
 #include "app/WindowApp.h"
 #include "driver/ScriptDriver.h"
+#include "platform/core/QuickExit.h"
 
 int main(int argc, char** argv) {
     fw::GameOptions options;
@@ -39,5 +40,9 @@ int main(int argc, char** argv) {
         std::cerr << "stats: frames " << session.world().frame() << ", game time "
                   << session.world().time() << " s\n";
     }
+    // The game ends in order (the scene, then the saved game, closed); the
+    // pictures and fonts the script drew with are left for the system to take.
+    session.shutdown();
+    fw::exitWithoutFreeing(code);
     return code;
 }

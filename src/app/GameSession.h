@@ -31,6 +31,9 @@ public:
     void step(float dt);
     // The process ends (after its last flush) and starts again on the same store.
     void restart();
+    // Ends the game in order: the scene, then the saved game, closed. The
+    // destructor does it too; until boot() again there is no world.
+    void shutdown();
     // The window (or off-screen picture) is now width x height pixels.
     void resize(int width, int height);
     // The part of the window the game is drawn in; the game's screen is its size.
@@ -51,8 +54,6 @@ public:
     Vec2 canvasToScreen(Vec2 canvasPoint) const;
 
 private:
-    void shutdown();
-
     GameOptions options_;
     GameArea area_;
     std::unique_ptr<PreferenceStore> store_;

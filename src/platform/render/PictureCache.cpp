@@ -54,6 +54,16 @@ bool looksLikeSvg(const std::vector<unsigned char>& bytes) {
     return head.find("<svg") != std::string::npos;
 }
 
+// The size the rasteriser draws a picture of natural size `natural` at to
+// cover w x h: it scales uniformly.
+std::pair<long, long> coverSize(const PictureCache::Size& natural, int w, int h) {
+    if (natural.w <= 0 || natural.h <= 0) return {w, h};
+    const double sx = static_cast<double>(w) / natural.w;
+    const double sy = static_cast<double>(h) / natural.h;
+    if (sx >= sy) return {w, std::lround(natural.h * sx)};
+    return {std::lround(natural.w * sy), h};
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir)
@@ -441,8 +451,14 @@ void PictureCache::rasterisePending() {
     std::condition_variable roomMade;
     std::deque<Done> results;
     long bytesInFlight = 0;
-    // A stretched picture is drawn at the scale that covers it, then resampled.
-    const auto bytesOf = [](const Pending& p) { return 8L * p.w * p.h; };
+    // What a picture holds until its texture is made: the surface it is drawn
+    // into, and a stretched one's resampled copy beside it.
+    const auto bytesOf = [&](const Pending& p) {
+        const long exact = 4L * p.w * p.h;
+        const auto [drawnW, drawnH] = coverSize(p.source->natural, p.w, p.h);
+        const bool resampled = std::abs(drawnW - p.w) > 1 || std::abs(drawnH - p.h) > 1;
+        return 4L * drawnW * drawnH + (resampled ? exact : 0L);
+    };
     // The largest first: the frame waits for the last one to finish, and a
     // large picture started last would be drawn alone while the rest idle.
     std::vector<std::size_t> order(pending_.size());
