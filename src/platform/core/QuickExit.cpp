@@ -4,21 +4,12 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/core/Sanitizers.h"
+
 namespace fw {
 
 bool exitFreesEverything() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
-    __has_feature(memory_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
+    return builtWithSanitizers();
 }
 
 void exitWithoutFreeing(int code) {

@@ -162,14 +162,7 @@ SDL_Surface* RasterDiskCache::decode(const Opened& file, int w, int h) const {
     // band buffers for the decoder to allocate and fill.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return nullptr;
-    // One decoder a thread, kept: making one costs more than a small picture.
-    thread_local std::unique_ptr<ZSTD_DCtx, DCtxDeleter> decoder(ZSTD_createDCtx());
-    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
-    const std::size_t got = decoder && surface->pitch == w * 4
-                                ? ZSTD_decompressDCtx(decoder.get(), surface->pixels, bytes,
-                                                      file.packed.data(), file.packed.size())
-                                : 0;
-    if (!ZSTD_isError(got) && got == bytes) return surface;
+    if (surface->pitch == w * 4 && unpackInto(file, surface->pixels, w, h)) return surface;
     SDL_FreeSurface(surface);
     return nullptr;
 }
@@ -200,6 +193,32 @@ SDL_Surface* RasterDiskCache::load(const std::vector<unsigned char>& svg, int w,
     return r.surface;
 }
 
+namespace {
+// Whether a streaming ARGB8888 texture of `renderer` is locked straight in its
+// own pixels: SDL's software renderer keeps a texture as a surface, and locking
+// one in its native format hands out that surface's rows. Elsewhere a lock is
+// a buffer of its own, uploaded when unlocked, and a static texture costs less.
+bool locksInPlace(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_ARGB8888) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool RasterDiskCache::unpackInto(const Opened& file, void* pixels, int w, int h) const {
+    // One decoder a thread, kept: making one costs more than a small picture.
+    thread_local std::unique_ptr<ZSTD_DCtx, DCtxDeleter> decoder(ZSTD_createDCtx());
+    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+    if (!decoder) return false;
+    const std::size_t got =
+        ZSTD_decompressDCtx(decoder.get(), pixels, bytes, file.packed.data(), file.packed.size());
+    return !ZSTD_isError(got) && got == bytes;
+}
+
 SDL_Texture* RasterDiskCache::loadTexture(SDL_Renderer* renderer,
                                           const std::vector<unsigned char>& svg, int w, int h,
                                           SDL_Rect* solid) {
@@ -207,13 +226,29 @@ SDL_Texture* RasterDiskCache::loadTexture(SDL_Renderer* renderer,
     const Found found = open(svg, w, h, file, solid);
     if (found == Found::Damaged) discard(file.path);
     if (found != Found::Entry) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (texture == nullptr) return nullptr;
-    const bool read = unpackRows(file.packed, w, h, [&](int y, int count, const char* pixels) {
-        const SDL_Rect part{0, y, w, count};
-        return SDL_UpdateTexture(texture, &part, pixels, w * 4) == 0;
-    });
+    bool read = false;
+    SDL_Texture* texture = nullptr;
+    if (locksInPlace(renderer)) {
+        // Decompressed in one go straight into the texture's own rows: no
+        // window or band buffers for the decoder to allocate, fill and copy.
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    w, h);
+        if (texture == nullptr) return nullptr;
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            read = pitch == w * 4 && unpackInto(file, pixels, w, h);
+            SDL_UnlockTexture(texture);
+        }
+    } else {
+        texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (texture == nullptr) return nullptr;
+        read = unpackRows(file.packed, w, h, [&](int y, int count, const char* pixels) {
+            const SDL_Rect part{0, y, w, count};
+            return SDL_UpdateTexture(texture, &part, pixels, w * 4) == 0;
+        });
+    }
     if (!read) {
         SDL_DestroyTexture(texture);
         discard(file.path);

@@ -24,8 +24,9 @@ public:
     // `solid` gets the largest opaque rectangle saved with it.
     SDL_Surface* load(const std::vector<unsigned char>& svg, int w, int h,
                       SDL_Rect* solid = nullptr);
-    // The same straight into a static ARGB8888 texture of `renderer`, a band of
-    // rows at a time, so a large picture is never held twice in memory.
+    // The same straight into an ARGB8888 texture of `renderer`: into its own
+    // pixels where it keeps them in memory (software), else a band of rows at
+    // a time, so a large picture is never held twice.
     SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::vector<unsigned char>& svg, int w,
                              int h, SDL_Rect* solid);
     // What load does, split for worker threads: `read` reads and decodes an
@@ -53,6 +54,8 @@ private:
     Found open(const std::vector<unsigned char>& svg, int w, int h, Opened& file,
                SDL_Rect* solid) const;
     SDL_Surface* decode(const Opened& file, int w, int h) const;
+    // Decompresses the entry's w x h ARGB8888 pixels, rows end to end, into `pixels`.
+    bool unpackInto(const Opened& file, void* pixels, int w, int h) const;
     void discard(const std::filesystem::path& file);
     static void touch(const std::filesystem::path& file);
     void trim();
