@@ -66,7 +66,7 @@ TEST(LargeBlocks, CallocGivesZeroesAndRefusesSizesThatOverflow) {
     }
     EXPECT_EQ(LargeBlocks::allocateZeroed(SIZE_MAX / 2, 4), nullptr);
     EXPECT_EQ(LargeBlocks::allocate(SIZE_MAX - 10), nullptr);
-    LargeBlocks::release(nullptr);  // as free(nullptr)
+    LargeBlocks::release(nullptr);                           // as free(nullptr)
     void* fresh = LargeBlocks::reallocate(nullptr, kLarge);  // as malloc
     ASSERT_NE(fresh, nullptr);
     LargeBlocks::release(fresh);

@@ -39,7 +39,8 @@ void* mapBlock(std::size_t size) {
     const std::uintptr_t aligned = (start + kHugePage - 1) & ~(std::uintptr_t{kHugePage} - 1);
     if (aligned > start) munmap(raw, aligned - start);
     const std::uintptr_t end = start + length + kHugePage;
-    if (end > aligned + length) munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
+    if (end > aligned + length)
+        munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
     auto* base = reinterpret_cast<unsigned char*>(aligned);
     madvise(base, length, MADV_HUGEPAGE);  // a hint: without huge pages it is ordinary memory
     auto* header = reinterpret_cast<Header*>(base);

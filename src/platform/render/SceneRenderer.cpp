@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/Snapping.h"
 #include "platform/render/TextPainter.h"
+#include "platform/render/TextureCache.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
@@ -131,6 +133,13 @@ bool SceneRenderer::draw(World& world, int targetW, int targetH, const PixelRect
     }
     pictures_->endFrame();
     texts_->endFrame();
+    // Pictures under the mapping threshold live in the heap, and the holes they
+    // leave when released stay the process's until trimmed: after a frame that
+    // let textures go (a new screen), free pages go back to the system.
+    if (DestroyedTextures::total() != destroyedWhenTrimmed_) {
+        destroyedWhenTrimmed_ = DestroyedTextures::total();
+        malloc_trim(0);
+    }
     return drew;
 }
 

@@ -6,6 +6,7 @@
 // under a clipping camera confined to that camera's viewport. The frame is
 // collected first and only what stays in sight reaches the renderer.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -90,6 +91,7 @@ private:
         bool valid = false;
     } bars_;  // what the target's bars show now
     bool partialRedraw_ = true;
+    std::uint64_t destroyedWhenTrimmed_ = 0;  // DestroyedTextures::total() at the last trim
 };
 
 }  // namespace fw
