@@ -11,11 +11,9 @@
 #include "app/VersionText.h"
 #include "app/WindowApp.h"
 #include "driver/ScriptDriver.h"
-#include "platform/core/LargeBlocks.h"
 #include "platform/core/QuickExit.h"
 
 int main(int argc, char** argv) {
-    fw::LargeBlocks::installForSdl();  // before SDL allocates anything
     fw::GameOptions options;
     std::string error;
     if (!fw::parseGameOptions(argc, argv, options, error)) {
