@@ -440,9 +440,6 @@ void PictureCache::rasterisePending() {
     // into textures before they were noted; for another, they are read here.
     const bool triedStraight = nativeAlphaFormat(renderer_) == SDL_PIXELFORMAT_ARGB8888;
     const auto readsBack = [&](const Pending& p) { return !triedStraight && keepsOnDisk(p); };
-    std::size_t comingBytes = 0;
-    for (const Pending& p : pending_) comingBytes += static_cast<std::size_t>(p.w) * p.h * 4;
-    textures_.makeRoom(comingBytes);
     // Each finished picture goes to this thread at once, which makes its texture
     // and frees it while the others are still being read or drawn: a new
     // screen's pictures are never all held twice, as surfaces and as textures.
@@ -459,6 +456,17 @@ void PictureCache::rasterisePending() {
         const bool resampled = std::abs(drawnW - p.w) > 1 || std::abs(drawnH - p.h) > 1;
         return 4L * drawnW * drawnH + (resampled ? exact : 0L);
     };
+    // Room is made first for the new textures and for the surfaces they are
+    // drawn in, so that what the budget holds and what is being drawn never
+    // add up past it.
+    std::size_t comingBytes = 0;
+    long drawnBytes = 0;
+    for (const Pending& p : pending_) {
+        comingBytes += static_cast<std::size_t>(p.w) * p.h * 4;
+        drawnBytes += bytesOf(p);
+    }
+    textures_.makeRoom(comingBytes +
+                       static_cast<std::size_t>(std::min(drawnBytes, kRasterBytesInFlight)));
     // The largest first: the frame waits for the last one to finish, and a
     // large picture started last would be drawn alone while the rest idle.
     std::vector<std::size_t> order(pending_.size());
