@@ -62,7 +62,11 @@ int runWindow(const GameOptions& given) {
     }
     installSdlWebOpener();
     StoreReview::install(std::make_unique<NoStoreReview>());
-    PictureDownloader::install(std::make_unique<CurlPictureDownloader>());
+    // Held until the first frame is shown (the banner asks for its picture at once).
+    auto downloader = std::make_unique<CurlPictureDownloader>(DownloadLimits{},
+                                                              CurlPictureDownloader::Begin::Held);
+    CurlPictureDownloader* heldDownloader = downloader.get();
+    PictureDownloader::install(std::move(downloader));
     AudioDevice::setSoundDirectory(given.assetsDir / "sounds");
 
     GameOptions options = given;
@@ -159,6 +163,7 @@ int runWindow(const GameOptions& given) {
             AudioDevice::install(SdlAudioDevice::openOrSilent());
             Log::write("start-up: sound opened in " +
                        std::to_string(millisecondsSince(audioStart)) + " ms");
+            heldDownloader->start();
         }
         // Vsync paces presented frames; this paces the rest (and renderers without vsync).
         const auto spent = Clock::now() - now;

@@ -182,5 +182,35 @@ TEST_F(HttpsDownloadTest, StoppingTheDownloaderEndsAWaitingRequest) {
     EXPECT_FALSE(pending->take().has_value());  // taken once
 }
 
+// The window holds its downloader until its first frame is shown: a fetch
+// asked for before reaches nobody until then, and is answered after.
+TEST_F(HttpsDownloadTest, AHeldDownloaderFetchesOnlyOnceStarted) {
+    LocalHttpsServer server(trusted, {{"/escape/quorvan_banner.png",
+                                       {200, std::string(banner.begin(), banner.end())}}});
+    CurlPictureDownloader downloader(limits, CurlPictureDownloader::Begin::Held);
+    const auto pending = downloader.fetch(server.url("/escape/quorvan_banner.png"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(pending->ready());
+    EXPECT_EQ(server.connections(), 0);
+    downloader.start();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!pending->ready() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto answer = pending->take();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->outcome, Outcome::Picture) << answer->detail;
+
+    // Stopped before it ever started: what it kept is answered as cancelled.
+    std::shared_ptr<PendingPicture> kept;
+    {
+        CurlPictureDownloader never(limits, CurlPictureDownloader::Begin::Held);
+        kept = never.fetch(server.url("/escape/quorvan_banner.png"));
+    }
+    const auto cancelled = kept->take();
+    ASSERT_TRUE(cancelled.has_value());
+    EXPECT_EQ(cancelled->outcome, Outcome::Cancelled);
+    EXPECT_EQ(server.connections(), 1);
+}
+
 }  // namespace
 }  // namespace fw::test

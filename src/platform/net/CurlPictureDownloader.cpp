@@ -8,11 +8,21 @@
 
 namespace fw {
 
-CurlPictureDownloader::CurlPictureDownloader(DownloadLimits limits) : limits_(std::move(limits)) {
+CurlPictureDownloader::CurlPictureDownloader(DownloadLimits limits, Begin begin)
+    : limits_(std::move(limits)) {
+    if (begin == Begin::Now) start();
+}
+
+void CurlPictureDownloader::start() {
+    std::lock_guard lock(mutex_);
+    if (started_) return;
+    started_ = true;
     // libcurl sets itself up here, on the main thread, not on a worker.
     initHttps();
     // Transfers run without signals; a server that hangs up mid-write must not end the game.
     std::signal(SIGPIPE, SIG_IGN);
+    for (auto& [url, answer] : held_) launch(url, std::move(answer));
+    held_.clear();
 }
 
 CurlPictureDownloader::~CurlPictureDownloader() {
@@ -22,6 +32,10 @@ CurlPictureDownloader::~CurlPictureDownloader() {
         if (w.thread.joinable()) w.thread.join();
         w.answer->fulfil(DownloadedPicture::failure(DownloadedPicture::Outcome::Cancelled,
                                                     "the downloader stopped"));
+    }
+    for (auto& held : held_) {
+        held.second->fulfil(DownloadedPicture::failure(DownloadedPicture::Outcome::Cancelled,
+                                                       "the downloader stopped"));
     }
 }
 
@@ -47,12 +61,20 @@ void CurlPictureDownloader::joinFinished() {
 std::shared_ptr<PendingPicture> CurlPictureDownloader::fetch(const std::string& url) {
     auto answer = std::make_shared<PendingPicture>();
     std::lock_guard lock(mutex_);
+    if (started_) {
+        launch(url, answer);
+    } else {
+        held_.emplace_back(url, answer);
+    }
+    return answer;
+}
+
+void CurlPictureDownloader::launch(const std::string& url, std::shared_ptr<PendingPicture> answer) {
     joinFinished();
     workers_.push_back(Worker{std::thread([url, limits = limits_, answer, this] {
                                   answer->fulfil(download(url, limits, &cancel_));
                               }),
                               answer});
-    return answer;
 }
 
 }  // namespace fw
