@@ -3,7 +3,7 @@
 // Ending a process without handing its memory back piece by piece. At the end
 // of a short run most of what is held is pixels (pictures, the off-screen
 // frame) and the libraries' state; freeing it block by block, with a call to
-// the system for each large one, took a sixth of a run that draws one frame,
+// the system for each large one, took up to a tenth of a run that draws one frame,
 // while the system takes it all back at once when the process ends.
 
 namespace fw {
