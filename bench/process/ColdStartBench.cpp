@@ -22,17 +22,14 @@ using Run = fw::bench::ChildRun;
 
 using fw::bench::runChild;
 
-Run median(const std::vector<std::string>& args, int runs) {
-    std::vector<double> t;
-    std::vector<long> m;
-    for (int i = 0; i < runs; ++i) {
-        const Run r = runChild(args);
-        t.push_back(r.seconds);
-        m.push_back(r.peakKiB);
-    }
-    std::sort(t.begin(), t.end());
-    std::sort(m.begin(), m.end());
-    return {t[t.size() / 2], m[m.size() / 2]};
+// The median and the quartiles of some figures.
+struct Spread {
+    double low = 0, median = 0, high = 0;
+};
+Spread spreadOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const auto at = [&](double q) { return v[static_cast<std::size_t>(q * (v.size() - 1) + 0.5)]; };
+    return {at(0.25), at(0.5), at(0.75)};
 }
 
 }  // namespace
@@ -55,33 +52,44 @@ int main(int argc, char** argv) {
     // Warm the file cache, create the store and fill the picture cache, as a second start finds
     // them.
     runChild(args(warmCache));
-    const Run warm = median(args(warmCache), runs);
-    // Cold: a new install, with a picture cache that is empty at every run.
-    std::vector<double> coldTimes;
-    std::vector<long> coldPeaks;
+    // The three in turn in every round, so that a machine whose speed changes
+    // from one moment to the next changes all three alike; each ratio is taken
+    // within its round.
+    std::vector<double> bareTimes, warmTimes, coldTimes, warmRatios, coldRatios;
+    std::vector<double> barePeaks, warmPeaks, coldPeaks;
     for (int i = 0; i < runs; ++i) {
+        const Run b = runChild({bare, "1080", "1920"});
+        const Run w = runChild(args(warmCache));
+        // Cold: a new install, with a picture cache that is empty at every run.
         const auto cache = dir / ("cold" + std::to_string(i));
-        const Run r = runChild(args(cache));
-        coldTimes.push_back(r.seconds);
-        coldPeaks.push_back(r.peakKiB);
+        const Run c = runChild(args(cache));
         std::filesystem::remove_all(cache);
+        bareTimes.push_back(b.seconds);
+        warmTimes.push_back(w.seconds);
+        coldTimes.push_back(c.seconds);
+        warmRatios.push_back(w.seconds / b.seconds);
+        coldRatios.push_back(c.seconds / b.seconds);
+        barePeaks.push_back(static_cast<double>(b.peakKiB));
+        warmPeaks.push_back(static_cast<double>(w.peakKiB));
+        coldPeaks.push_back(static_cast<double>(c.peakKiB));
     }
-    std::sort(coldTimes.begin(), coldTimes.end());
-    std::sort(coldPeaks.begin(), coldPeaks.end());
-    const Run cold{coldTimes[coldTimes.size() / 2], coldPeaks[coldPeaks.size() / 2]};
-    const Run b = median({bare, "1080", "1920"}, runs);
-    std::printf("%-44s %10s %12s\n", "program (median of runs)", "seconds", "peak KiB");
-    std::printf("%-44s %10.3f %12ld\n", "fourwalls --headless, first frame, cache warm",
-                warm.seconds, warm.peakKiB);
-    std::printf("%-44s %10.3f %12ld\n", "fourwalls --headless, first frame, cache cold",
-                cold.seconds, cold.peakKiB);
-    std::printf("%-44s %10.3f %12ld\n", "bare SDL2 + SDL2_ttf off-screen frame", b.seconds,
-                b.peakKiB);
-    std::printf("warm start ratio %.2f (target <= 1.5), cold start ratio %.2f (target <= 3)\n",
-                warm.seconds / b.seconds, cold.seconds / b.seconds);
-    std::printf("peak memory ratio warm %.2f, cold %.2f\n",
-                static_cast<double>(warm.peakKiB) / static_cast<double>(b.peakKiB),
-                static_cast<double>(cold.peakKiB) / static_cast<double>(b.peakKiB));
+    const Spread bt = spreadOf(bareTimes), wt = spreadOf(warmTimes), ct = spreadOf(coldTimes);
+    const Spread wr = spreadOf(warmRatios), cr = spreadOf(coldRatios);
+    const double bm = spreadOf(barePeaks).median, wm = spreadOf(warmPeaks).median,
+                 cm = spreadOf(coldPeaks).median;
+    std::printf("%-44s %10s %17s %12s\n", "program (median of runs)", "seconds", "(quartiles)",
+                "peak KiB");
+    const auto row = [](const char* what, const Spread& t, double peak) {
+        std::printf("%-44s %10.3f  (%.3f - %.3f) %12.0f\n", what, t.median, t.low, t.high, peak);
+    };
+    row("fourwalls --headless, first frame, cache warm", wt, wm);
+    row("fourwalls --headless, first frame, cache cold", ct, cm);
+    row("bare SDL2 + SDL2_ttf off-screen frame", bt, bm);
+    std::printf(
+        "warm start ratio %.2f (quartiles %.2f - %.2f, target <= 1.5), cold start ratio %.2f "
+        "(quartiles %.2f - %.2f, target <= 3)\n",
+        wr.median, wr.low, wr.high, cr.median, cr.low, cr.high);
+    std::printf("peak memory ratio warm %.2f, cold %.2f\n", wm / bm, cm / bm);
     std::filesystem::remove_all(dir);
     return 0;
 }
