@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildRun.h"
@@ -99,15 +100,23 @@ int main(int argc, char** argv) {
         std::fputs("wait 1\n", f);
         std::fclose(f);
     }
-    const auto medianOf = [&](const std::string& file) {
+    // The run of median time; `peaks` gets the lowest and highest peak of all runs.
+    const auto medianOf = [&](const std::string& file, std::pair<long, long>* peaks = nullptr) {
         std::vector<Run> all;
         for (int i = 0; i < runs; ++i) all.push_back(runOnce(game, file));
+        if (peaks != nullptr) {
+            const auto [lo, hi] = std::minmax_element(
+                all.begin(), all.end(),
+                [](const Run& a, const Run& b) { return a.peakKiB < b.peakKiB; });
+            *peaks = {lo->peakKiB, hi->peakKiB};
+        }
         std::sort(all.begin(), all.end(),
                   [](const Run& a, const Run& b) { return a.wallSeconds < b.wallSeconds; });
         return all[all.size() / 2];
     };
     const Run m = medianOf(script.string());
-    const Run drawn = medianOf(drawnAfterEveryLine(script));
+    std::pair<long, long> drawnPeaks;
+    const Run drawn = medianOf(drawnAfterEveryLine(script), &drawnPeaks);
     const Run base = medianOf(idle.string());
     std::vector<long> bares;
     for (int i = 0; i < runs; ++i)
@@ -119,9 +128,10 @@ int main(int argc, char** argv) {
     std::printf("faster than real time: %.0fx (target >= 100x)\n", m.gameSeconds / m.wallSeconds);
     std::printf("drawn after every line: %.2f s wall clock\n", drawn.wallSeconds);
     std::printf(
-        "peak memory drawn after every line %ld KiB; bare SDL2 + SDL2_ttf frame %ld KiB "
-        "(%.2fx, target <= 2x)\n",
-        drawn.peakKiB, bare, static_cast<double>(drawn.peakKiB) / static_cast<double>(bare));
+        "peak memory drawn after every line %ld KiB (runs %ld - %ld); bare SDL2 + SDL2_ttf "
+        "frame %ld KiB (runs %ld - %ld) (%.2fx, target <= 2x)\n",
+        drawn.peakKiB, drawnPeaks.first, drawnPeaks.second, bare, bares.front(), bares.back(),
+        static_cast<double>(drawn.peakKiB) / static_cast<double>(bare));
     std::printf("peak memory never drawn %ld KiB; start-up alone %ld KiB\n", m.peakKiB,
                 base.peakKiB);
     return 0;
