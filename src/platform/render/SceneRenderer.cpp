@@ -134,9 +134,10 @@ bool SceneRenderer::draw(World& world, int targetW, int targetH, const PixelRect
     pictures_->endFrame();
     texts_->endFrame();
     // Pictures under the mapping threshold live in the heap, and the holes they
-    // leave when released stay the process's until trimmed: after a frame that
-    // let textures go (a new screen), free pages go back to the system.
-    if (DestroyedTextures::total() != destroyedWhenTrimmed_) {
+    // leave when released stay the process's until trimmed: after textures were
+    // let go (a new screen), free pages go back to the system. Trimming takes
+    // a few tenths of a millisecond, so it waits for a frame with nothing to draw.
+    if (!drew && DestroyedTextures::total() != destroyedWhenTrimmed_) {
         destroyedWhenTrimmed_ = DestroyedTextures::total();
         malloc_trim(0);
     }
