@@ -8,7 +8,7 @@
 #include <string>
 
 #include "driver/GameProcess.h"
-#include "platform/core/QuickExit.h"
+#include "platform/core/Sanitizers.h"
 #include "store/ScratchDirectory.h"
 
 namespace fw {
@@ -31,9 +31,9 @@ TEST(ProcessEnd, TheSavedGameIsClosedAndTheScriptsVerdictIsTheExitCode) {
 
 TEST(ProcessEnd, LeakCheckedBuildsFreeEverything) {
 #if defined(__SANITIZE_ADDRESS__)
-    EXPECT_TRUE(exitFreesEverything());
+    EXPECT_TRUE(builtWithSanitizers());
 #else
-    EXPECT_FALSE(exitFreesEverything());
+    EXPECT_FALSE(builtWithSanitizers());
 #endif
 }
 

@@ -8,12 +8,8 @@
 
 namespace fw {
 
-bool exitFreesEverything() {
-    return builtWithSanitizers();
-}
-
 void exitWithoutFreeing(int code) {
-    if (exitFreesEverything()) return;
+    if (builtWithSanitizers()) return;
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

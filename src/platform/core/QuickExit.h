@@ -9,12 +9,9 @@
 namespace fw {
 
 // Flushes the standard streams and ends the process with `code` at once. In
-// builds that check for leaks it returns instead, so that everything is freed
-// and the checker sees the whole run. Whatever must reach the disk (the saved
-// game) is to be closed before.
+// builds that check for leaks (builtWithSanitizers) it returns instead, so that
+// everything is freed and the checker sees the whole run. Whatever must reach
+// the disk (the saved game) is to be closed before.
 void exitWithoutFreeing(int code);
-
-// Whether exitWithoutFreeing returns (a build that checks for leaks).
-bool exitFreesEverything();
 
 }  // namespace fw

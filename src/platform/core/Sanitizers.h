@@ -1,8 +1,7 @@
 #pragma once
 
 // Whether this build runs under AddressSanitizer or ThreadSanitizer: such a
-// build keeps the plain ways of getting and freeing memory, which the
-// sanitizers watch.
+// build frees everything before it ends, so the leak checker sees the whole run.
 
 namespace fw {
 
