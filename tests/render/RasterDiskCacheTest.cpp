@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RenderScene.h"
@@ -12,6 +13,7 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/RasterDiskCache.h"
 #include "platform/render/SvgSize.h"
+#include "platform/render/TextureFormat.h"
 #include "store/ScratchDirectory.h"
 
 namespace fw {
@@ -83,6 +85,45 @@ TEST(RasterDiskCache, TexturesAreReadBandByBand) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(screen);
     SDL_FreeSurface(drawn);
+}
+
+// Pictures are converted to the renderer's format and packed on worker threads,
+// then written on the cache's own: the colours survive both, whether red and
+// blue are swapped in place (the rasteriser's RGBA to ARGB) or converted.
+TEST(RasterDiskCache, PicturesConvertedAndPackedOnOtherThreadsReadBackTheSame) {
+    test::ScratchDirectory dir;
+    RasterDiskCache cache(dir.path(), 1 << 20);
+    const Uint32 formats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888,
+                              SDL_PIXELFORMAT_RGBA8888};
+    std::vector<std::vector<unsigned char>> svgs;
+    std::vector<SDL_Surface*> originals;
+    std::vector<RasterDiskCache::Packed> packed(std::size(formats));
+    for (std::size_t i = 0; i < std::size(formats); ++i) {
+        svgs.push_back(bytes("<svg width='40' height='" + std::to_string(70 + i) + "'/>"));
+        originals.push_back(gradient(40, 70 + static_cast<int>(i)));
+    }
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < std::size(formats); ++i) {
+        workers.emplace_back([&, i] {
+            SDL_Surface* converted = intoFormat(SDL_DuplicateSurface(originals[i]), formats[i]);
+            ASSERT_NE(converted, nullptr);
+            EXPECT_EQ(converted->format->format, formats[i]);
+            for (const auto& [x, y] : {std::pair{0, 0}, {39, 5}, {17, 69}})
+                EXPECT_EQ(rgbaAt(converted, x, y), rgbaAt(originals[i], x, y)) << x << "," << y;
+            packed[i] = cache.pack(svgs[i], converted, {0, 0, 40, 1});
+            SDL_FreeSurface(converted);
+        });
+    }
+    for (auto& t : workers) t.join();
+    for (std::size_t i = 0; i < std::size(formats); ++i) {
+        ASSERT_GT(packed[i].size, 0u);
+        cache.store(packed[i]);
+        SDL_Surface* kept = cache.load(svgs[i], 40, 70 + static_cast<int>(i));
+        ASSERT_NE(kept, nullptr) << i;
+        EXPECT_EQ(rgbaAt(kept, 39, 69), rgbaAt(originals[i], 39, 69)) << i;
+        SDL_FreeSurface(kept);
+        SDL_FreeSurface(originals[i]);
+    }
 }
 
 TEST(RasterDiskCache, DamagedEntryIsLoggedRemovedAndMissed) {

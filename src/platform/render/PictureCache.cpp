@@ -430,7 +430,8 @@ void PictureCache::rasterisePending() {
         std::size_t index = 0;
         SDL_Surface* surface = nullptr;
         SDL_Rect solid{};
-        RasterDiskCache::Read kept;  // what the disk cache had
+        RasterDiskCache::Read kept;     // what the disk cache had
+        RasterDiskCache::Packed fresh;  // a new entry for it
         std::string error;  // SDL's error text is per thread, so it travels with the result
     };
     const auto keepsOnDisk = [&](const Pending& p) {
@@ -438,8 +439,11 @@ void PictureCache::rasterisePending() {
     };
     // A renderer of the disk cache's pixel format had the kept ones straight
     // into textures before they were noted; for another, they are read here.
-    const bool triedStraight = nativeAlphaFormat(renderer_) == SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 native = nativeAlphaFormat(renderer_);
+    const bool triedStraight = native == SDL_PIXELFORMAT_ARGB8888;
     const auto readsBack = [&](const Pending& p) { return !triedStraight && keepsOnDisk(p); };
+    // Asked here: the disk cache's state is this thread's.
+    const bool keepsNew = disk_ != nullptr && disk_->keepsNew();
     // Each finished picture goes to this thread at once, which makes its texture
     // and frees it while the others are still being read or drawn: a new
     // screen's pictures are never all held twice, as surfaces and as textures.
@@ -491,14 +495,20 @@ void PictureCache::rasterisePending() {
             d.index = i;
             if (readsBack(p)) d.kept = disk_->read(p.source->bytes, p.w, p.h);
             if (d.kept.surface != nullptr) {
+                d.kept.surface = intoFormat(d.kept.surface, native);
                 d.surface = d.kept.surface;
                 d.solid = d.kept.solid;
             } else {
-                d.surface = rasteriseSvg(*p.source, p.w, p.h);
-                if (d.surface != nullptr)
+                // Converted and packed for the disk here, so that what is left
+                // for the main thread is making the texture and writing a file.
+                d.surface = intoFormat(rasteriseSvg(*p.source, p.w, p.h), native);
+                if (d.surface != nullptr) {
                     d.solid = largestSolidArea(d.surface);
-                else
+                    if (keepsNew && keepsOnDisk(p))
+                        d.fresh = disk_->pack(p.source->bytes, d.surface, d.solid);
+                } else {
                     d.error = SDL_GetError();
+                }
             }
             {
                 const std::lock_guard<std::mutex> hold(lock);
@@ -531,8 +541,7 @@ void PictureCache::rasterisePending() {
         if (d.surface == nullptr) {
             fail(p.keyName, *p.source, "cannot be rasterised: " + d.error);
         } else {
-            if (keepsOnDisk(p) && d.kept.surface == nullptr)
-                disk_->save(p.source->bytes, d.surface, d.solid);
+            if (d.kept.surface == nullptr && d.fresh.size > 0) disk_->store(d.fresh);
             upload(Key{p.keyName, p.w, p.h}, *p.source, d.surface, d.solid);
             SDL_FreeSurface(d.surface);
         }

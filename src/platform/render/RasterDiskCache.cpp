@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include <zstd.h>
@@ -52,8 +53,8 @@ struct DStreamDeleter {
 struct DCtxDeleter {
     void operator()(ZSTD_DCtx* d) const { ZSTD_freeDCtx(d); }
 };
-struct CStreamDeleter {
-    void operator()(ZSTD_CStream* c) const { ZSTD_freeCStream(c); }
+struct CCtxDeleter {
+    void operator()(ZSTD_CCtx* c) const { ZSTD_freeCCtx(c); }
 };
 
 }  // namespace
@@ -258,62 +259,68 @@ SDL_Texture* RasterDiskCache::loadTexture(SDL_Renderer* renderer,
     return texture;
 }
 
-void RasterDiskCache::save(const std::vector<unsigned char>& svg, SDL_Surface* surface,
-                           const SDL_Rect& solid) {
-    if (!usable_ || !writable_ || surface == nullptr) return;
+RasterDiskCache::Packed RasterDiskCache::pack(const std::vector<unsigned char>& svg,
+                                              SDL_Surface* surface, const SDL_Rect& solid) const {
+    Packed result;
+    if (surface == nullptr) return result;
     const int w = surface->w;
     const int h = surface->h;
-    std::unique_ptr<ZSTD_CStream, CStreamDeleter> stream(ZSTD_createCStream());
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    const std::size_t pixelBytes = rowBytes * static_cast<std::size_t>(h);
+    // The rows end to end in ARGB8888: the surface's own pixels when they are
+    // (a picture converted for the software renderer), else a converted copy.
+    std::unique_ptr<char[]> converted;
+    const void* rows = surface->pixels;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        static_cast<std::size_t>(surface->pitch) != rowBytes) {
+        converted.reset(new (std::nothrow) char[pixelBytes]);
+        if (!converted || SDL_ConvertPixels(w, h, surface->format->format, surface->pixels,
+                                            surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                            converted.get(), static_cast<int>(rowBytes)) != 0)
+            return result;
+        rows = converted.get();
+    }
+    // In one call, with a context kept for each thread: a streaming one holds a
+    // window of its own (1.4 MiB), and making one for every picture allocates and
+    // clears its tables each time.
+    thread_local std::unique_ptr<ZSTD_CCtx, CCtxDeleter> context(ZSTD_createCCtx());
     // The frame carries a checksum of the pixels, so a damaged entry is found
     // when read instead of drawn as noise.
-    if (!stream ||
+    if (!context ||
+        ZSTD_isError(ZSTD_CCtx_reset(context.get(), ZSTD_reset_session_and_parameters)) ||
         ZSTD_isError(
-            ZSTD_CCtx_setParameter(stream.get(), ZSTD_c_compressionLevel, kCompressionLevel)) ||
-        ZSTD_isError(ZSTD_CCtx_setParameter(stream.get(), ZSTD_c_checksumFlag, 1)))
-        return;
-    // Band by band: converted to ARGB8888 and compressed, so a large picture is
-    // never copied whole.
-    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    std::vector<char> rows(rowBytes * kBandRows);
-    std::string packed;
-    std::vector<char> chunk(ZSTD_CStreamOutSize());
-    const auto drain = [&](ZSTD_inBuffer& in, ZSTD_EndDirective mode) {
-        for (;;) {
-            ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
-            const std::size_t left = ZSTD_compressStream2(stream.get(), &out, &in, mode);
-            if (ZSTD_isError(left)) return false;
-            packed.append(chunk.data(), out.pos);
-            const bool done = mode == ZSTD_e_end ? left == 0 : in.pos == in.size;
-            if (done) return true;
-        }
-    };
-    for (int y = 0; y < h; y += kBandRows) {
-        const int count = std::min(kBandRows, h - y);
-        if (SDL_ConvertPixels(w, count, surface->format->format,
-                              static_cast<const char*>(surface->pixels) +
-                                  static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                              surface->pitch, SDL_PIXELFORMAT_ARGB8888, rows.data(),
-                              static_cast<int>(rowBytes)) != 0)
-            return;
-        ZSTD_inBuffer in{rows.data(), rowBytes * static_cast<std::size_t>(count), 0};
-        if (!drain(in, ZSTD_e_continue)) return;
+            ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kCompressionLevel)) ||
+        ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1)))
+        return result;
+    // Room for the worst case, of which only what is written is ever touched.
+    const std::size_t bound = kHeader + ZSTD_compressBound(pixelBytes);
+    result.bytes.reset(new (std::nothrow) char[bound]);
+    if (!result.bytes) return result;
+    const std::size_t packed = ZSTD_compress2(context.get(), result.bytes.get() + kHeader,
+                                              bound - kHeader, rows, pixelBytes);
+    if (ZSTD_isError(packed)) {
+        result.bytes.reset();
+        return result;
     }
-    ZSTD_inBuffer none{nullptr, 0, 0};
-    if (!drain(none, ZSTD_e_end)) return;
-
     std::string header(kMagic, 4);
     putU32(header, static_cast<std::uint32_t>(w));
     putU32(header, static_cast<std::uint32_t>(h));
     for (int v : {solid.x, solid.y, solid.w, solid.h})
         putU32(header, static_cast<std::uint32_t>(std::max(0, v)));
-    putU32(header, static_cast<std::uint32_t>(packed.size()));
-    const fs::path file = fileFor(svg, w, h);
+    putU32(header, static_cast<std::uint32_t>(packed));
+    std::copy(header.begin(), header.end(), result.bytes.get());
+    result.size = kHeader + packed;
+    result.file = fileFor(svg, w, h);
+    return result;
+}
+
+void RasterDiskCache::store(const Packed& entry) {
+    if (!usable_ || !writable_ || entry.size == 0) return;
     // Written aside and renamed, so a reader never meets half a file.
-    const fs::path part = file.string() + ".part";
+    const fs::path part = entry.file.string() + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(header.data(), static_cast<std::streamsize>(header.size()));
-        out.write(packed.data(), static_cast<std::streamsize>(packed.size()));
+        out.write(entry.bytes.get(), static_cast<std::streamsize>(entry.size));
         if (!out) {
             // Once: a full or read-only disk would fail for every picture.
             Log::write("render: cannot keep pictures in " + dir_.string() +
@@ -325,8 +332,14 @@ void RasterDiskCache::save(const std::vector<unsigned char>& svg, SDL_Surface* s
         }
     }
     std::error_code ec;
-    fs::rename(part, file, ec);
+    fs::rename(part, entry.file, ec);
     if (ec) fs::remove(part, ec);
+}
+
+void RasterDiskCache::save(const std::vector<unsigned char>& svg, SDL_Surface* surface,
+                           const SDL_Rect& solid) {
+    if (!keepsNew()) return;
+    store(pack(svg, surface, solid));
 }
 
 void RasterDiskCache::trim() {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,18 @@ public:
     // Keeps the picture's pixels and its solid area; failures are logged and
     // otherwise ignored.
     void save(const std::vector<unsigned char>& svg, SDL_Surface* surface, const SDL_Rect& solid);
+    // What save does, split for worker threads: `pack` compresses an entry on
+    // any thread (size 0 on failure); `store`, on the owner's thread, writes
+    // it. Whether new entries are kept at all is asked first.
+    struct Packed {
+        std::filesystem::path file;
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+    };
+    Packed pack(const std::vector<unsigned char>& svg, SDL_Surface* surface,
+                const SDL_Rect& solid) const;
+    void store(const Packed& entry);
+    bool keepsNew() const { return usable_ && writable_; }
 
     // The file an entry lives in.
     std::filesystem::path fileFor(const std::vector<unsigned char>& svg, int w, int h) const;

@@ -15,6 +15,47 @@ Uint32 nativeAlphaFormat(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+namespace {
+
+bool redAndBlueSwapped(Uint32 a, Uint32 b) {
+    return (a == SDL_PIXELFORMAT_ARGB8888 && b == SDL_PIXELFORMAT_ABGR8888) ||
+           (a == SDL_PIXELFORMAT_ABGR8888 && b == SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
+
+SDL_Surface* intoFormat(SDL_Surface* surface, Uint32 format) {
+    if (surface == nullptr || surface->format->format == format) return surface;
+    if (!redAndBlueSwapped(surface->format->format, format) || SDL_MUSTLOCK(surface)) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+        SDL_FreeSurface(surface);
+        return converted;
+    }
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 v = row[x];
+            row[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+        }
+    }
+    // The same pixels under the new format. SDL has no call to change a
+    // surface's format, so a surface made over the pixels takes them over:
+    // it frees them (as the one that allocated them would have), the old
+    // one no longer does.
+    SDL_Surface* relabelled = SDL_CreateRGBSurfaceWithFormatFrom(
+        surface->pixels, surface->w, surface->h, 32, surface->pitch, format);
+    if (relabelled == nullptr) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    relabelled->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+    relabelled->flags |= surface->flags & (SDL_PREALLOC | SDL_SIMD_ALIGNED);
+    surface->flags |= SDL_PREALLOC;
+    SDL_FreeSurface(surface);
+    return relabelled;
+}
+
 SDL_Texture* createNativeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     const Uint32 format = nativeAlphaFormat(renderer);
     if (surface->format->format == format) return SDL_CreateTextureFromSurface(renderer, surface);

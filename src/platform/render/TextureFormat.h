@@ -9,6 +9,13 @@ namespace fw {
 // plain copy; converting once when the texture is made avoids that.
 Uint32 nativeAlphaFormat(SDL_Renderer* renderer);
 
+// `surface` in `format`, on any thread; `surface` is taken either way and the
+// result (nullptr on failure) is the caller's to free. The rasteriser paints
+// RGBA and SDL's software renderer draws ARGB: where only red and blue trade
+// places, they are swapped where they lie, so a large picture is never held
+// twice. Any other pair of formats is converted into a new surface.
+SDL_Surface* intoFormat(SDL_Surface* surface, Uint32 format);
+
 // `surface` as a texture of `renderer` in the renderer's native format.
 SDL_Texture* createNativeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
