@@ -1,6 +1,7 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/RuntimePictures.h"
 #include "platform/render/SolidArea.h"
+#include "platform/render/SvgBand.h"
 #include "platform/render/SvgSize.h"
 #include "platform/render/TextureFormat.h"
 
@@ -33,6 +34,9 @@ constexpr std::uint64_t kKeepFrames = 300;
 constexpr int kAnimatingStreak = 2;
 constexpr const char* kEngineSvgPrefix = "@svg:";
 constexpr unsigned kMaxRasterThreads = 8;
+// A large picture is drawn in at most this many bands, of at least this many rows.
+constexpr int kMaxBands = 4;
+constexpr int kMinBandRows = 32;
 // Pixels being rasterised at once, as bytes of surfaces not yet textures: many
 // icons go side by side, a screen-sized picture mostly alone.
 constexpr long kRasterBytesInFlight = 6L << 20;
@@ -62,6 +66,39 @@ std::pair<long, long> coverSize(const PictureCache::Size& natural, int w, int h)
     const double sy = static_cast<double>(h) / natural.h;
     if (sx >= sy) return {w, std::lround(natural.h * sx)};
     return {std::lround(natural.w * sy), h};
+}
+
+// A picture drawn in bands: the surface the bands are copied into, and how many
+// are still being drawn.
+struct Assembly {
+    std::once_flag made;
+    SDL_Surface* surface = nullptr;
+    int left = 0;
+    std::string error;
+};
+
+std::string_view textOf(const std::vector<unsigned char>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Rows [top, top + rows) of the SVG's picture w pixels wide, or nullptr.
+SDL_Surface* rasteriseBand(const std::vector<unsigned char>& svg, int w, int top, int rows) {
+    const auto band = svgBand(textOf(svg), w, top, rows);
+    if (!band) {
+        SDL_SetError("the picture cannot be cut into bands");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(band->data(), static_cast<int>(band->size()));
+    if (rw == nullptr) return nullptr;
+    SDL_Surface* drawn = SdlImage::loadSizedSvg(rw, w, 0);
+    SDL_RWclose(rw);
+    // The rasteriser rounds the scaled width up, so it may be a pixel wider.
+    if (drawn != nullptr && (drawn->w < w || drawn->w > w + 1 || drawn->h < rows)) {
+        SDL_SetError("a band came out %d x %d instead of %d x %d", drawn->w, drawn->h, w, rows);
+        SDL_FreeSurface(drawn);
+        return nullptr;
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -460,72 +497,156 @@ void PictureCache::rasterisePending() {
         const bool resampled = std::abs(drawnW - p.w) > 1 || std::abs(drawnH - p.h) > 1;
         return 4L * drawnW * drawnH + (resampled ? exact : 0L);
     };
-    // Room is made first for the new textures and for the surfaces they are
-    // drawn in, so that what the budget holds and what is being drawn never
-    // add up past it.
-    std::size_t comingBytes = 0;
-    long drawnBytes = 0;
-    for (const Pending& p : pending_) {
-        comingBytes += static_cast<std::size_t>(p.w) * p.h * 4;
-        drawnBytes += bytesOf(p);
-    }
-    textures_.makeRoom(comingBytes +
-                       static_cast<std::size_t>(std::min(drawnBytes, kRasterBytesInFlight)));
+    // What the workers do: a picture, or a band of one. A large picture among
+    // few is cut into bands drawn by several workers at once, so that the frame
+    // does not wait for one worker drawing it alone while the rest idle (the
+    // title's logo took half of a new install's first frame that way).
+    struct Task {
+        std::size_t index = 0;
+        int top = 0;
+        int rows = 0;  // the picture's height: all of it
+    };
+    const unsigned threads = workerCount();
+    long rasterPixels = 0;
+    for (const Pending& p : pending_)
+        if (!readsBack(p)) rasterPixels += static_cast<long>(p.w) * p.h;
+    const long share = std::max(1L, rasterPixels / (2L * threads));
     // The largest first: the frame waits for the last one to finish, and a
-    // large picture started last would be drawn alone while the rest idle.
+    // large one started last would be drawn alone while the rest idle. A
+    // picture's bands follow one another (see `work`).
     std::vector<std::size_t> order(pending_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return static_cast<long>(pending_[a].w) * pending_[a].h >
                static_cast<long>(pending_[b].w) * pending_[b].h;
     });
+    std::vector<Task> tasks;
+    std::vector<Assembly> assemblies(pending_.size());
+    // What each picture holds in flight until its texture is made: its surface
+    // (and a stretched one's resampled copy), or its bands and the whole.
+    std::vector<long> holds(pending_.size(), 0);
+    for (std::size_t i : order) {
+        const Pending& p = pending_[i];
+        const long pixels = static_cast<long>(p.w) * p.h;
+        int bands = 1;
+        if (!readsBack(p) && pixels > share && cutsIntoBands(p)) {
+            bands = static_cast<int>(std::min<long>(kMaxBands, (pixels + share - 1) / share));
+            bands = std::min(bands, p.h / kMinBandRows);
+        }
+        if (bands < 2) {
+            tasks.push_back({i, 0, p.h});
+            holds[i] = bytesOf(p);
+            continue;
+        }
+        const int rows = (p.h + bands - 1) / bands;
+        for (int top = 0; top < p.h; top += rows) {
+            tasks.push_back({i, top, std::min(rows, p.h - top)});
+            ++assemblies[i].left;
+        }
+        holds[i] = 8L * pixels;
+    }
+    std::vector<char> admitted(pending_.size(), 0);
+    // Room is made first for the new textures and for the surfaces they are
+    // drawn in, so that what the budget holds and what is being drawn never
+    // add up past it.
+    std::size_t comingBytes = 0;
+    long drawnBytes = 0;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        comingBytes += static_cast<std::size_t>(pending_[i].w) * pending_[i].h * 4;
+        drawnBytes += holds[i];
+    }
+    textures_.makeRoom(comingBytes +
+                       static_cast<std::size_t>(std::min(drawnBytes, kRasterBytesInFlight)));
+    // A picture done, its solid area found and packed for the disk here, so
+    // that what is left for the main thread is making the texture and writing
+    // a file.
+    const auto finish = [&](Done& d, const Pending& p) {
+        if (d.surface == nullptr) return;
+        d.solid = largestSolidArea(d.surface);
+        if (keepsNew && keepsOnDisk(p)) d.fresh = disk_->pack(p.source->bytes, d.surface, d.solid);
+    };
+    const auto deliver = [&](Done d) {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            results.push_back(std::move(d));
+        }
+        finished.notify_one();
+    };
+    // One band: drawn, copied into its place in the renderer's format, and the
+    // picture finished by the worker that draws its last band.
+    const auto drawBand = [&](const Task& t) {
+        const Pending& p = pending_[t.index];
+        Assembly& a = assemblies[t.index];
+        std::call_once(
+            a.made, [&] { a.surface = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, native); });
+        std::string error;
+        SDL_Surface* band = rasteriseBand(p.source->bytes, p.w, t.top, t.rows);
+        if (band == nullptr || a.surface == nullptr ||
+            SDL_ConvertPixels(p.w, t.rows, band->format->format, band->pixels, band->pitch, native,
+                              static_cast<Uint8*>(a.surface->pixels) +
+                                  static_cast<std::ptrdiff_t>(t.top) * a.surface->pitch,
+                              a.surface->pitch) != 0)
+            error = SDL_GetError();
+        SDL_FreeSurface(band);
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            if (a.error.empty()) a.error = error;
+            if (--a.left > 0) return;
+        }
+        Done d;
+        d.index = t.index;
+        if (a.error.empty()) {
+            d.surface = a.surface;
+        } else {
+            // Drawn whole instead; only if that fails too is the picture missing.
+            SDL_FreeSurface(a.surface);
+            d.surface = intoFormat(rasteriseSvg(*p.source, p.w, p.h), native);
+            if (d.surface == nullptr) d.error = a.error + "; whole: " + SDL_GetError();
+        }
+        finish(d, p);
+        deliver(std::move(d));
+    };
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t n; (n = next.fetch_add(1)) < order.size();) {
-            const std::size_t i = order[n];
-            const Pending& p = pending_[i];
+        for (std::size_t n; (n = next.fetch_add(1)) < tasks.size();) {
+            const Task& t = tasks[n];
+            const Pending& p = pending_[t.index];
             {
+                // A picture is let in whole, by the first of its tasks to find
+                // room; its other bands never wait. They follow it in the list,
+                // so a picture let in is always finished and the room it holds
+                // given back.
                 std::unique_lock<std::mutex> hold(lock);
                 roomMade.wait(hold, [&] {
-                    return bytesInFlight == 0 || bytesInFlight + bytesOf(p) <= kRasterBytesInFlight;
+                    return admitted[t.index] != 0 || bytesInFlight == 0 ||
+                           bytesInFlight + holds[t.index] <= kRasterBytesInFlight;
                 });
-                bytesInFlight += bytesOf(p);
+                if (admitted[t.index] == 0) {
+                    admitted[t.index] = 1;
+                    bytesInFlight += holds[t.index];
+                }
+            }
+            if (t.rows != p.h) {
+                drawBand(t);
+                continue;
             }
             Done d;
-            d.index = i;
+            d.index = t.index;
             if (readsBack(p)) d.kept = disk_->read(p.source->bytes, p.w, p.h);
             if (d.kept.surface != nullptr) {
                 d.kept.surface = intoFormat(d.kept.surface, native);
                 d.surface = d.kept.surface;
                 d.solid = d.kept.solid;
             } else {
-                // Converted and packed for the disk here, so that what is left
-                // for the main thread is making the texture and writing a file.
                 d.surface = intoFormat(rasteriseSvg(*p.source, p.w, p.h), native);
-                if (d.surface != nullptr) {
-                    d.solid = largestSolidArea(d.surface);
-                    if (keepsNew && keepsOnDisk(p))
-                        d.fresh = disk_->pack(p.source->bytes, d.surface, d.solid);
-                } else {
-                    d.error = SDL_GetError();
-                }
+                if (d.surface == nullptr) d.error = SDL_GetError();
+                finish(d, p);
             }
-            {
-                const std::lock_guard<std::mutex> hold(lock);
-                results.push_back(std::move(d));
-            }
-            finished.notify_one();
+            deliver(std::move(d));
         }
     };
-    if (!workers_) {
-        // SDL keeps an error text for each thread that met one and frees it
-        // only when asked on that thread.
-        workers_ = std::make_unique<WorkerPool>(
-            std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())),
-            [] { SDL_TLSCleanup(); });
-    }
-    workers_->start(
-        work, static_cast<unsigned>(std::min<std::size_t>(pending_.size(), workers_->size())));
+    workers_->start(work,
+                    static_cast<unsigned>(std::min<std::size_t>(tasks.size(), workers_->size())));
     // Here alone: textures, the disk cache's folder and the log are not shared.
     for (std::size_t taken = 0; taken < pending_.size(); ++taken) {
         Done d;
@@ -547,12 +668,31 @@ void PictureCache::rasterisePending() {
         }
         {
             const std::lock_guard<std::mutex> hold(lock);
-            bytesInFlight -= bytesOf(p);
+            bytesInFlight -= holds[d.index];
         }
         roomMade.notify_all();
     }
     workers_->wait();
     pending_.clear();
+}
+
+unsigned PictureCache::workerCount() {
+    if (!workers_) {
+        // SDL keeps an error text for each thread that met one and frees it
+        // only when asked on that thread.
+        workers_ = std::make_unique<WorkerPool>(
+            std::max(1u, std::min(kMaxRasterThreads, std::thread::hardware_concurrency())),
+            [] { SDL_TLSCleanup(); });
+    }
+    return static_cast<unsigned>(workers_->size());
+}
+
+bool PictureCache::cutsIntoBands(const Pending& p) const {
+    // Only a picture drawn at its own proportions, as the rasteriser draws it
+    // across its width; a stretched one is resampled as a whole.
+    const auto [drawnW, drawnH] = coverSize(p.source->natural, p.w, p.h);
+    if (drawnW != p.w || std::abs(drawnH - p.h) > 1) return false;
+    return svgBand(textOf(p.source->bytes), p.w, 0, 1).has_value();
 }
 
 void PictureCache::endFrame() {

@@ -118,6 +118,8 @@ private:
     SDL_Texture* svgTexture(const std::string& keyName, Source& s, int w, int h);
     SDL_Texture* standIn(const std::string& keyName, Size wanted);
     SDL_Surface* rasteriseSvg(const Source& s, int w, int h);
+    // The worker threads, started with the first batch of new pictures.
+    unsigned workerCount();
     // From the disk cache when kept there; `solid` gets its largest opaque rectangle.
     SDL_Surface* rasterised(const Source& s, int w, int h, SDL_Rect& solid);
     // Straight from the disk cache into a texture; nullptr unless kept there.
@@ -135,6 +137,8 @@ private:
         int w = 0;
         int h = 0;
     };
+    // Whether a picture can be drawn in bands by several workers at once.
+    bool cutsIntoBands(const Pending& p) const;
 
     SDL_Renderer* renderer_;
     std::filesystem::path artDir_;

@@ -1,0 +1,20 @@
+#pragma once
+
+// A horizontal band of an SVG's picture as an SVG of its own, so that a large
+// picture can be rasterised by several threads at once, each drawing its rows.
+// Only the root element changes: its height and viewBox are cut to the band,
+// so every shape, gradient and transform lands where it would in the whole.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+// The SVG whose picture, rasterised `width` pixels wide, is rows [top, top +
+// rows) of `svg`'s at that width. nullopt when the root's geometry is not plain
+// enough to cut: no width and height in user units, a viewBox of another shape
+// than them, or a preserveAspectRatio of its own.
+std::optional<std::string> svgBand(std::string_view svg, int width, int top, int rows);
+
+}  // namespace fw
