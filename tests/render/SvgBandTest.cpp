@@ -123,18 +123,19 @@ TEST(SvgBand, APictureDrawnInBandsByTheWorkersIsTheWholePicture) {
 
 TEST(SvgBand, RootsThatCannotBeCutAreRefused) {
     for (const char* svg : {
-             "<svg width='100%' height='50'/>",                                // not user units
-             "<svg viewBox='0 0 10 10'/>",                                     // no size
-             "<svg width='10' height='10' viewBox='0 0 20 10'/>",              // another shape
-             "<svg width='10' height='10' preserveAspectRatio='none'/>",      // its own fitting
-             "<svg width='10' height='10' viewBox='0 0 x 10'/>",               // junk
-             "<rect width='10' height='10'/>",                                  // no root
+             "<svg width='100%' height='50'/>",                           // not user units
+             "<svg viewBox='0 0 10 10'/>",                                // no size
+             "<svg width='10' height='10' viewBox='0 0 20 10'/>",         // another shape
+             "<svg width='10' height='10' preserveAspectRatio='none'/>",  // its own fitting
+             "<svg width='10' height='10' viewBox='0 0 x 10'/>",          // junk
+             "<rect width='10' height='10'/>",                            // no root
          }) {
         EXPECT_FALSE(svgBand(svg, 100, 0, 10).has_value()) << svg;
     }
     const auto cut = svgBand("<svg xmlns='n' width='10' height='20'><rect/></svg>", 100, 50, 100);
     ASSERT_TRUE(cut.has_value());
-    EXPECT_EQ(*cut, "<svg width=\"10\" height=\"10\" viewBox=\"0 5 10 10\" xmlns='n'><rect/></svg>");
+    EXPECT_EQ(*cut,
+              "<svg width=\"10\" height=\"10\" viewBox=\"0 5 10 10\" xmlns='n'><rect/></svg>");
 }
 
 }  // namespace

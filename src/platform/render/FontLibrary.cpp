@@ -142,11 +142,21 @@ std::optional<FontFace> FontLibrary::locate(const std::string& id) {
 
 TTF_Font* FontLibrary::open(const std::string& id, int pixelSize, bool syntheticBold) {
     pixelSize = std::clamp(pixelSize, 1, 2048);
-    const Key key{syntheticBold ? id + "+bold" : id, pixelSize};
+    const std::string key = syntheticBold ? id + "+bold" : id;
     ++clock_;
     if (auto it = open_.find(key); it != open_.end()) {
-        it->second.lastUse = clock_;
-        return it->second.font;
+        OpenFont& open = it->second;
+        open.lastUse = clock_;
+        // One font a face, set to each size asked: opening it again at every
+        // size read the file's tables and set up shaping anew each time, a
+        // millisecond for every text of a new size.
+        if (open.pixelSize == pixelSize) return open.font;
+        if (TTF_SetFontSize(open.font, pixelSize) == 0) {
+            open.pixelSize = pixelSize;
+            return open.font;
+        }
+        TTF_CloseFont(open.font);  // a face of fixed sizes: opened afresh below
+        open_.erase(it);
     }
     const auto face = locate(id);
     if (!face) return nullptr;
@@ -160,7 +170,7 @@ TTF_Font* FontLibrary::open(const std::string& id, int pixelSize, bool synthetic
     if (syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     // Light hinting keeps outlines close to their design at small sizes.
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    open_[key] = {font, clock_};
+    open_[key] = {font, pixelSize, clock_};
     return font;
 }
 

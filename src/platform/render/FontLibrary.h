@@ -33,7 +33,8 @@ public:
     // The face of a font id; nullopt when it is not installed (logged once).
     std::optional<FontFace> locate(const std::string& id);
     // The font at an em size in pixels, opened on first use; nullptr when not installed.
-    // Valid until the next trim().
+    // A face is one font set to the size last asked, so it is valid until the
+    // next trim() and draws at this size until the next open() of the same id.
     TTF_Font* open(const std::string& id, int pixelSize, bool syntheticBold = false);
     // The id to draw text with: the preferred one when it has every glyph, else
     // the first stand-in that has them all (the language's font first), else the
@@ -52,14 +53,14 @@ public:
 private:
     struct OpenFont {
         TTF_Font* font = nullptr;
+        int pixelSize = 0;
         std::uint64_t lastUse = 0;
     };
-    using Key = std::pair<std::string, int>;  // id (with a bold mark), pixel size
 
     static constexpr std::size_t kKeepOpen = 24;
 
     std::map<std::string, std::optional<FontFace>> located_;
-    std::map<Key, OpenFont> open_;
+    std::map<std::string, OpenFont> open_;  // by id, with a mark for synthetic bold
     std::set<std::string> reported_;
     std::uint64_t clock_ = 0;
 };

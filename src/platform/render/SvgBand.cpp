@@ -104,12 +104,13 @@ std::optional<std::string> svgBand(std::string_view svg, int width, int top, int
     const double bandH = rows * rootPerPixel;
     const std::string root = "<svg width=\"" + number(*rootW) + "\" height=\"" + number(bandH) +
                              "\" viewBox=\"" + number(view[0]) + " " +
-                             number(view[1] + top * rootPerPixel * unitsY) + " " +
-                             number(view[2]) + " " + number(bandH * unitsY) + "\"";
+                             number(view[1] + top * rootPerPixel * unitsY) + " " + number(view[2]) +
+                             " " + number(bandH * unitsY) + "\"";
     // The root's other attributes (its namespaces) stay; the three are replaced.
     std::vector<Span> cut{*w, *h};
     if (box) cut.push_back(*box);
-    std::sort(cut.begin(), cut.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    std::sort(cut.begin(), cut.end(),
+              [](const Span& a, const Span& b) { return a.begin < b.begin; });
     std::string out(svg.substr(0, open));
     out += root;
     std::size_t from = 4;  // past "<svg"
