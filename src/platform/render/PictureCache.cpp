@@ -340,9 +340,17 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     if (animating) {
         if (SDL_Texture* t = standIn(keyName, {w, h})) return t;
     }
-    // Kept on disk, straight into a texture here: a surface from a worker would
-    // be a second copy of the picture to allocate, fill and upload, which cost
-    // more than the reading saved (a screen is mostly one large picture).
+    // Kept on disk, where a texture is locked in its own pixels: the texture is
+    // made here, and a worker decompresses the picture straight into it with the
+    // frame's other new pictures (a title or a screen is many of them). A
+    // surface from a worker would be a second copy to allocate, fill and upload.
+    if (deferRasterising_ && keptAndLockedInPlace(s, w, h)) {
+        const bool noted = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+            return p.keyName == keyName && p.w == w && p.h == h;
+        });
+        if (!noted) pending_.push_back({keyName, &s, w, h, true});
+        return nullptr;
+    }
     SDL_Rect solid{};
     if (SDL_Texture* kept = keptTexture(s, w, h, solid)) return keep(key, kept, w, h, solid);
     if (deferRasterising_) {
@@ -387,6 +395,11 @@ SDL_Texture* PictureCache::standIn(const std::string& keyName, Size wanted) {
 
 void PictureCache::keepRastersIn(const std::filesystem::path& dir) {
     disk_ = std::make_unique<RasterDiskCache>(dir, kDiskBudget);
+}
+
+bool PictureCache::keptAndLockedInPlace(const Source& s, int w, int h) const {
+    return disk_ != nullptr && static_cast<long>(w) * h >= kDiskMinPixels &&
+           RasterDiskCache::locksInPlace(renderer_) && disk_->has(s.bytes, w, h);
 }
 
 SDL_Texture* PictureCache::keptTexture(const Source& s, int w, int h, SDL_Rect& solid) {
@@ -469,6 +482,8 @@ void PictureCache::rasterisePending() {
         SDL_Rect solid{};
         RasterDiskCache::Read kept;     // what the disk cache had
         RasterDiskCache::Packed fresh;  // a new entry for it
+        // A kept picture read into its texture, or why not (then drawn afresh).
+        RasterDiskCache::Into into = RasterDiskCache::Into::Missing;
         std::string error;  // SDL's error text is per thread, so it travels with the result
     };
     const auto keepsOnDisk = [&](const Pending& p) {
@@ -509,7 +524,7 @@ void PictureCache::rasterisePending() {
     const unsigned threads = workerCount();
     long rasterPixels = 0;
     for (const Pending& p : pending_)
-        if (!readsBack(p)) rasterPixels += static_cast<long>(p.w) * p.h;
+        if (!readsBack(p) && !p.kept) rasterPixels += static_cast<long>(p.w) * p.h;
     const long share = std::max(1L, rasterPixels / (2L * threads));
     // The largest first: the frame waits for the last one to finish, and a
     // large one started last would be drawn alone while the rest idle. A
@@ -529,13 +544,13 @@ void PictureCache::rasterisePending() {
         const Pending& p = pending_[i];
         const long pixels = static_cast<long>(p.w) * p.h;
         int bands = 1;
-        if (!readsBack(p) && pixels > share && cutsIntoBands(p)) {
+        if (!readsBack(p) && !p.kept && pixels > share && cutsIntoBands(p)) {
             bands = static_cast<int>(std::min<long>(kMaxBands, (pixels + share - 1) / share));
             bands = std::min(bands, p.h / kMinBandRows);
         }
         if (bands < 2) {
             tasks.push_back({i, 0, p.h});
-            holds[i] = bytesOf(p);
+            holds[i] = p.kept ? 0 : bytesOf(p);  // a kept one is read into its texture
             continue;
         }
         const int rows = (p.h + bands - 1) / bands;
@@ -557,6 +572,24 @@ void PictureCache::rasterisePending() {
     }
     textures_.makeRoom(comingBytes +
                        static_cast<std::size_t>(std::min(drawnBytes, kRasterBytesInFlight)));
+    // The kept ones' textures, locked for the workers to fill. One that cannot
+    // be made or locked row for row is drawn afresh instead.
+    std::vector<SDL_Texture*> keptTextures(pending_.size(), nullptr);
+    std::vector<void*> keptPixels(pending_.size(), nullptr);
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        Pending& p = pending_[i];
+        if (!p.kept) continue;
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
+        int pitch = 0;
+        if (t != nullptr && SDL_LockTexture(t, nullptr, &keptPixels[i], &pitch) == 0 &&
+            pitch == p.w * 4) {
+            keptTextures[i] = t;
+            continue;
+        }
+        if (t != nullptr) SDL_DestroyTexture(t);
+        keptPixels[i] = nullptr;
+    }
     // A picture done, its solid area found and packed for the disk here, so
     // that what is left for the main thread is making the texture and writing
     // a file.
@@ -632,6 +665,13 @@ void PictureCache::rasterisePending() {
             }
             Done d;
             d.index = t.index;
+            if (keptPixels[t.index] != nullptr) {
+                d.into = disk_->readInto(p.source->bytes, p.w, p.h, keptPixels[t.index], &d.solid);
+                if (d.into == RasterDiskCache::Into::Read) {
+                    deliver(std::move(d));
+                    continue;
+                }
+            }
             if (readsBack(p)) d.kept = disk_->read(p.source->bytes, p.w, p.h);
             if (d.kept.surface != nullptr) {
                 d.kept.surface = intoFormat(d.kept.surface, native);
@@ -659,7 +699,18 @@ void PictureCache::rasterisePending() {
         Pending& p = pending_[d.index];
         // A damaged entry is removed before a fresh one is written in its place.
         if (readsBack(p)) disk_->settle(p.source->bytes, p.w, p.h, d.kept);
-        if (d.surface == nullptr) {
+        if (SDL_Texture* t = keptTextures[d.index]) {
+            SDL_UnlockTexture(t);
+            disk_->settle(p.source->bytes, p.w, p.h, d.into);
+            if (d.into == RasterDiskCache::Into::Read) {
+                keep(Key{p.keyName, p.w, p.h}, t, p.w, p.h, d.solid);
+            } else {
+                SDL_DestroyTexture(t);
+            }
+        }
+        if (d.into == RasterDiskCache::Into::Read) {
+            // In its texture already.
+        } else if (d.surface == nullptr) {
             fail(p.keyName, *p.source, "cannot be rasterised: " + d.error);
         } else {
             if (d.kept.surface == nullptr && d.fresh.size > 0) disk_->store(d.fresh);

@@ -194,12 +194,11 @@ SDL_Surface* RasterDiskCache::load(const std::vector<unsigned char>& svg, int w,
     return r.surface;
 }
 
-namespace {
-// Whether a streaming ARGB8888 texture of `renderer` is locked straight in its
-// own pixels: SDL's software renderer keeps a texture as a surface, and locking
-// one in its native format hands out that surface's rows. Elsewhere a lock is
-// a buffer of its own, uploaded when unlocked, and a static texture costs less.
-bool locksInPlace(SDL_Renderer* renderer) {
+// A streaming ARGB8888 texture of SDL's software renderer is locked straight in
+// its own pixels: the renderer keeps a texture as a surface, and locking one in
+// its native format hands out that surface's rows. Elsewhere a lock is a buffer
+// of its own, uploaded when unlocked, and a static texture costs less.
+bool RasterDiskCache::locksInPlace(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
         return false;
@@ -208,7 +207,25 @@ bool locksInPlace(SDL_Renderer* renderer) {
     }
     return false;
 }
-}  // namespace
+
+bool RasterDiskCache::has(const std::vector<unsigned char>& svg, int w, int h) const {
+    std::error_code ec;
+    return usable_ && w > 0 && h > 0 && fs::is_regular_file(fileFor(svg, w, h), ec);
+}
+
+RasterDiskCache::Into RasterDiskCache::readInto(const std::vector<unsigned char>& svg, int w, int h,
+                                                void* pixels, SDL_Rect* solid) const {
+    Opened file;
+    const Found found = open(svg, w, h, file, solid);
+    if (found == Found::Nothing) return Into::Missing;
+    if (found == Found::Damaged || !unpackInto(file, pixels, w, h)) return Into::Damaged;
+    return Into::Read;
+}
+
+void RasterDiskCache::settle(const std::vector<unsigned char>& svg, int w, int h, Into r) {
+    if (r == Into::Damaged) discard(fileFor(svg, w, h));
+    if (r == Into::Read) touch(fileFor(svg, w, h));
+}
 
 bool RasterDiskCache::unpackInto(const Opened& file, void* pixels, int w, int h) const {
     // One decoder a thread, kept: making one costs more than a small picture.

@@ -41,6 +41,17 @@ public:
     };
     Read read(const std::vector<unsigned char>& svg, int w, int h) const;
     void settle(const std::vector<unsigned char>& svg, int w, int h, const Read& r);
+    // What loadTexture does, split for worker threads where a texture is locked
+    // straight in its own pixels (`locksInPlace`): `has`, on the owner's thread,
+    // tells whether an entry is there at all; `readInto` reads and decompresses
+    // it on any thread into the locked rows (w x h ARGB8888, end to end); the
+    // owner's `settle` then marks it recent or removes (and reports) a damaged one.
+    static bool locksInPlace(SDL_Renderer* renderer);
+    bool has(const std::vector<unsigned char>& svg, int w, int h) const;
+    enum class Into { Read, Missing, Damaged };
+    Into readInto(const std::vector<unsigned char>& svg, int w, int h, void* pixels,
+                  SDL_Rect* solid) const;
+    void settle(const std::vector<unsigned char>& svg, int w, int h, Into r);
     // Keeps the picture's pixels and its solid area; failures are logged and
     // otherwise ignored.
     void save(const std::vector<unsigned char>& svg, SDL_Surface* surface, const SDL_Rect& solid);
