@@ -101,6 +101,57 @@ SDL_Surface* rasteriseBand(const std::vector<unsigned char>& svg, int w, int top
     return drawn;
 }
 
+// What the workers do: a picture, or a band of one.
+struct RasterTask {
+    std::size_t index = 0;
+    int top = 0;
+    int rows = 0;  // the picture's height: all of it
+};
+
+// A picture of a batch, as the plan sees it.
+struct Planned {
+    int w = 0;
+    int h = 0;
+    bool drawn = false;     // rasterised (not read back from the disk cache)
+    bool cuttable = false;  // may be cut into bands
+};
+
+// The tasks of a batch, the largest picture first: the frame waits for the last
+// one to finish, and a large one started last would be drawn alone while the
+// rest idle. A picture to be drawn that is larger than half of a worker's share
+// of the batch's pixels is cut into bands (at most kMaxBands of at least
+// kMinBandRows), and its bands follow one another.
+std::vector<RasterTask> planRasterTasks(const std::vector<Planned>& pictures, unsigned threads) {
+    long drawnPixels = 0;
+    for (const Planned& p : pictures)
+        if (p.drawn) drawnPixels += static_cast<long>(p.w) * p.h;
+    const long share = std::max(1L, drawnPixels / (2L * std::max(1u, threads)));
+    std::vector<std::size_t> order(pictures.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return static_cast<long>(pictures[a].w) * pictures[a].h >
+               static_cast<long>(pictures[b].w) * pictures[b].h;
+    });
+    std::vector<RasterTask> tasks;
+    for (std::size_t i : order) {
+        const Planned& p = pictures[i];
+        const long pixels = static_cast<long>(p.w) * p.h;
+        int bands = 1;
+        if (p.drawn && p.cuttable && pixels > share) {
+            bands = static_cast<int>(std::min<long>(kMaxBands, (pixels + share - 1) / share));
+            bands = std::min(bands, p.h / kMinBandRows);
+        }
+        if (bands < 2) {
+            tasks.push_back({i, 0, p.h});
+            continue;
+        }
+        const int rows = (p.h + bands - 1) / bands;
+        for (int top = 0; top < p.h; top += rows)
+            tasks.push_back({i, top, std::min(rows, p.h - top)});
+    }
+    return tasks;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir)
@@ -489,8 +540,10 @@ void PictureCache::rasterisePending() {
     const auto keepsOnDisk = [&](const Pending& p) {
         return disk_ != nullptr && static_cast<long>(p.w) * p.h >= kDiskMinPixels;
     };
-    // A renderer of the disk cache's pixel format had the kept ones straight
-    // into textures before they were noted; for another, they are read here.
+    // Kept ones were noted to be read into textures made here (`kept`) where a
+    // texture is locked in its own pixels, had straight into textures before
+    // they were noted by another renderer of the disk cache's pixel format,
+    // and for a renderer of another format are read here into surfaces.
     const Uint32 native = nativeAlphaFormat(renderer_);
     const bool triedStraight = native == SDL_PIXELFORMAT_ARGB8888;
     const auto readsBack = [&](const Pending& p) { return !triedStraight && keepsOnDisk(p); };
@@ -512,53 +565,29 @@ void PictureCache::rasterisePending() {
         const bool resampled = std::abs(drawnW - p.w) > 1 || std::abs(drawnH - p.h) > 1;
         return 4L * drawnW * drawnH + (resampled ? exact : 0L);
     };
-    // What the workers do: a picture, or a band of one. A large picture among
-    // few is cut into bands drawn by several workers at once, so that the frame
-    // does not wait for one worker drawing it alone while the rest idle (the
-    // title's logo took half of a new install's first frame that way).
-    struct Task {
-        std::size_t index = 0;
-        int top = 0;
-        int rows = 0;  // the picture's height: all of it
-    };
-    const unsigned threads = workerCount();
-    long rasterPixels = 0;
-    for (const Pending& p : pending_)
-        if (!readsBack(p) && !p.kept) rasterPixels += static_cast<long>(p.w) * p.h;
-    const long share = std::max(1L, rasterPixels / (2L * threads));
-    // The largest first: the frame waits for the last one to finish, and a
-    // large one started last would be drawn alone while the rest idle. A
-    // picture's bands follow one another (see `work`).
-    std::vector<std::size_t> order(pending_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return static_cast<long>(pending_[a].w) * pending_[a].h >
-               static_cast<long>(pending_[b].w) * pending_[b].h;
-    });
-    std::vector<Task> tasks;
+    // A large picture among few is cut into bands drawn by several workers at
+    // once, so that the frame does not wait for one worker drawing it alone
+    // while the rest idle (the title's logo took half of a new install's first
+    // frame that way).
+    std::vector<Planned> planned;
+    for (const Pending& p : pending_) {
+        const bool drawn = !readsBack(p) && !p.kept;
+        planned.push_back({p.w, p.h, drawn, drawn && cutsIntoBands(p)});
+    }
+    const std::vector<RasterTask> tasks = planRasterTasks(planned, workerCount());
     std::vector<Assembly> assemblies(pending_.size());
+    for (const RasterTask& t : tasks)
+        if (t.rows != pending_[t.index].h) ++assemblies[t.index].left;
     // What each picture holds in flight until its texture is made: its surface
-    // (and a stretched one's resampled copy), or its bands and the whole.
+    // (and a stretched one's resampled copy), or its bands and the whole; a
+    // kept one is read into its texture.
     std::vector<long> holds(pending_.size(), 0);
-    for (std::size_t i : order) {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
         const Pending& p = pending_[i];
-        const long pixels = static_cast<long>(p.w) * p.h;
-        int bands = 1;
-        if (!readsBack(p) && !p.kept && pixels > share && cutsIntoBands(p)) {
-            bands = static_cast<int>(std::min<long>(kMaxBands, (pixels + share - 1) / share));
-            bands = std::min(bands, p.h / kMinBandRows);
-        }
-        if (bands < 2) {
-            tasks.push_back({i, 0, p.h});
-            holds[i] = p.kept ? 0 : bytesOf(p);  // a kept one is read into its texture
-            continue;
-        }
-        const int rows = (p.h + bands - 1) / bands;
-        for (int top = 0; top < p.h; top += rows) {
-            tasks.push_back({i, top, std::min(rows, p.h - top)});
-            ++assemblies[i].left;
-        }
-        holds[i] = 8L * pixels;
+        if (assemblies[i].left > 0)
+            holds[i] = 8L * p.w * p.h;
+        else if (!p.kept)
+            holds[i] = bytesOf(p);
     }
     std::vector<char> admitted(pending_.size(), 0);
     // Room is made first for the new textures and for the surfaces they are
@@ -607,7 +636,7 @@ void PictureCache::rasterisePending() {
     };
     // One band: drawn, copied into its place in the renderer's format, and the
     // picture finished by the worker that draws its last band.
-    const auto drawBand = [&](const Task& t) {
+    const auto drawBand = [&](const RasterTask& t) {
         const Pending& p = pending_[t.index];
         Assembly& a = assemblies[t.index];
         std::call_once(
@@ -642,7 +671,7 @@ void PictureCache::rasterisePending() {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t n; (n = next.fetch_add(1)) < tasks.size();) {
-            const Task& t = tasks[n];
+            const RasterTask& t = tasks[n];
             const Pending& p = pending_[t.index];
             {
                 // A picture is let in whole, by the first of its tasks to find
