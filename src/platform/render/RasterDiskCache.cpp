@@ -297,10 +297,10 @@ RasterDiskCache::Packed RasterDiskCache::pack(const std::vector<unsigned char>& 
             return result;
         rows = converted.get();
     }
-    // In one call, with a context kept for each thread: a streaming one holds a
-    // window of its own (1.4 MiB), and making one for every picture allocates and
-    // clears its tables each time.
-    thread_local std::unique_ptr<ZSTD_CCtx, CCtxDeleter> context(ZSTD_createCCtx());
+    // In one call: a streaming context holds a window of its own (1.4 MiB). The
+    // context (0.6 MiB once used) is made for each picture and let go with it;
+    // one kept on each of eight workers stayed in the heap.
+    std::unique_ptr<ZSTD_CCtx, CCtxDeleter> context(ZSTD_createCCtx());
     // The frame carries a checksum of the pixels, so a damaged entry is found
     // when read instead of drawn as noise.
     if (!context ||
