@@ -136,6 +136,13 @@ TEST(SvgBand, RootsThatCannotBeCutAreRefused) {
     ASSERT_TRUE(cut.has_value());
     EXPECT_EQ(*cut,
               "<svg width=\"10\" height=\"10\" viewBox=\"0 5 10 10\" xmlns='n'><rect/></svg>");
+    // A root left commented out above the real one is not the one cut.
+    const auto past =
+        svgBand("<!-- <svg width='99' height='99'> --><svg width='10' height='20'/>", 100, 0, 100);
+    ASSERT_TRUE(past.has_value());
+    EXPECT_EQ(*past,
+              "<!-- <svg width='99' height='99'> --><svg width=\"10\" height=\"10\" "
+              "viewBox=\"0 0 10 10\"/>");
 }
 
 }  // namespace

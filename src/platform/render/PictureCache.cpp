@@ -92,8 +92,9 @@ SDL_Surface* rasteriseBand(const std::vector<unsigned char>& svg, int w, int top
     if (rw == nullptr) return nullptr;
     SDL_Surface* drawn = SdlImage::loadSizedSvg(rw, w, 0);
     SDL_RWclose(rw);
-    // The rasteriser rounds the scaled width up, so it may be a pixel wider.
-    if (drawn != nullptr && (drawn->w < w || drawn->w > w + 1 || drawn->h < rows)) {
+    // The rasteriser rounds the scaled size up, so it may be a pixel larger.
+    if (drawn != nullptr &&
+        (drawn->w < w || drawn->w > w + 1 || drawn->h < rows || drawn->h > rows + 1)) {
         SDL_SetError("a band came out %d x %d instead of %d x %d", drawn->w, drawn->h, w, rows);
         SDL_FreeSurface(drawn);
         return nullptr;

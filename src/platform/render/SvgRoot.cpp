@@ -11,8 +11,17 @@ bool isSvgSpace(char c) {
 }
 
 std::optional<SvgRootTag> findSvgRoot(std::string_view svg) {
-    const std::size_t open = svg.find("<svg");
-    if (open == std::string_view::npos) return std::nullopt;
+    // The first <svg outside comments (an editor may leave one commented out).
+    std::size_t open = 0;
+    for (std::size_t from = 0;;) {
+        open = svg.find("<svg", from);
+        const std::size_t comment = svg.find("<!--", from);
+        if (open == std::string_view::npos) return std::nullopt;
+        if (comment == std::string_view::npos || comment > open) break;
+        const std::size_t end = svg.find("-->", comment + 4);
+        if (end == std::string_view::npos) return std::nullopt;
+        from = end + 3;
+    }
     const std::size_t close = svg.find('>', open);
     if (close == std::string_view::npos) return std::nullopt;
     return SvgRootTag{open, close, svg.substr(open, close - open)};
