@@ -392,15 +392,17 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     if (animating) {
         if (SDL_Texture* t = standIn(keyName, {w, h})) return t;
     }
+    const bool noted = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+        return p.keyName == keyName && p.w == w && p.h == h;
+    });
+    if (noted) return nullptr;
     // Kept on disk, where a texture is locked in its own pixels: the texture is
     // made here, and a worker decompresses the picture straight into it with the
     // frame's other new pictures (a title or a screen is many of them). A
     // surface from a worker would be a second copy to allocate, fill and upload.
-    if (deferRasterising_ && keptAndLockedInPlace(s, w, h)) {
-        const bool noted = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
-            return p.keyName == keyName && p.w == w && p.h == h;
-        });
-        if (!noted) pending_.push_back({keyName, &s, w, h, true});
+    // One not kept is rasterised there.
+    if (deferRasterising_ && locksKeptInPlace(w, h)) {
+        pending_.push_back({keyName, &s, w, h, disk_->keptEntry(s.bytes, w, h)});
         return nullptr;
     }
     SDL_Rect solid{};
@@ -408,10 +410,7 @@ SDL_Texture* PictureCache::svgTexture(const std::string& keyName, Source& s, int
     if (deferRasterising_) {
         // Rasterised (or, for a renderer of another pixel format, read back from
         // the disk cache) on worker threads with the frame's other new pictures.
-        const bool noted = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
-            return p.keyName == keyName && p.w == w && p.h == h;
-        });
-        if (!noted) pending_.push_back({keyName, &s, w, h});
+        pending_.push_back({keyName, &s, w, h, {}});
         return nullptr;
     }
     SDL_Surface* surface = rasterised(s, w, h, solid);
@@ -449,9 +448,9 @@ void PictureCache::keepRastersIn(const std::filesystem::path& dir) {
     disk_ = std::make_unique<RasterDiskCache>(dir, kDiskBudget);
 }
 
-bool PictureCache::keptAndLockedInPlace(const Source& s, int w, int h) const {
+bool PictureCache::locksKeptInPlace(int w, int h) const {
     return disk_ != nullptr && static_cast<long>(w) * h >= kDiskMinPixels &&
-           RasterDiskCache::locksInPlace(renderer_) && disk_->has(s.bytes, w, h);
+           RasterDiskCache::locksInPlace(renderer_);
 }
 
 SDL_Texture* PictureCache::keptTexture(const Source& s, int w, int h, SDL_Rect& solid) {
@@ -572,7 +571,7 @@ void PictureCache::rasterisePending() {
     // frame that way).
     std::vector<Planned> planned;
     for (const Pending& p : pending_) {
-        const bool drawn = !readsBack(p) && !p.kept;
+        const bool drawn = !readsBack(p) && p.kept.empty();
         planned.push_back({p.w, p.h, drawn, drawn && cutsIntoBands(p)});
     }
     const std::vector<RasterTask> tasks = planRasterTasks(planned, workerCount());
@@ -587,7 +586,7 @@ void PictureCache::rasterisePending() {
         const Pending& p = pending_[i];
         if (assemblies[i].left > 0)
             holds[i] = 8L * p.w * p.h;
-        else if (!p.kept)
+        else if (p.kept.empty())
             holds[i] = bytesOf(p);
     }
     std::vector<char> admitted(pending_.size(), 0);
@@ -608,7 +607,7 @@ void PictureCache::rasterisePending() {
     std::vector<void*> keptPixels(pending_.size(), nullptr);
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         Pending& p = pending_[i];
-        if (!p.kept) continue;
+        if (p.kept.empty()) continue;
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
         int pitch = 0;
@@ -696,7 +695,7 @@ void PictureCache::rasterisePending() {
             Done d;
             d.index = t.index;
             if (keptPixels[t.index] != nullptr) {
-                d.into = disk_->readInto(p.source->bytes, p.w, p.h, keptPixels[t.index], &d.solid);
+                d.into = disk_->readInto(p.kept, p.w, p.h, keptPixels[t.index], &d.solid);
                 if (d.into == RasterDiskCache::Into::Read) {
                     deliver(std::move(d));
                     continue;
@@ -731,7 +730,7 @@ void PictureCache::rasterisePending() {
         if (readsBack(p)) disk_->settle(p.source->bytes, p.w, p.h, d.kept);
         if (SDL_Texture* t = keptTextures[d.index]) {
             SDL_UnlockTexture(t);
-            disk_->settle(p.source->bytes, p.w, p.h, d.into);
+            disk_->settle(p.kept, d.into);
             if (d.into == RasterDiskCache::Into::Read) {
                 keep(Key{p.keyName, p.w, p.h}, t, p.w, p.h, d.solid);
             } else {
@@ -773,7 +772,7 @@ bool PictureCache::cutsIntoBands(const Pending& p) const {
     // across its width; a stretched one is resampled as a whole.
     const auto [drawnW, drawnH] = coverSize(p.source->natural, p.w, p.h);
     if (drawnW != p.w || std::abs(drawnH - p.h) > 1) return false;
-    return svgBand(textOf(p.source->bytes), p.w, 0, 1).has_value();
+    return svgCanBeCut(textOf(p.source->bytes));
 }
 
 void PictureCache::endFrame() {

@@ -124,7 +124,9 @@ private:
     SDL_Surface* rasterised(const Source& s, int w, int h, SDL_Rect& solid);
     // Straight from the disk cache into a texture; nullptr unless kept there.
     SDL_Texture* keptTexture(const Source& s, int w, int h, SDL_Rect& solid);
-    bool keptAndLockedInPlace(const Source& s, int w, int h) const;
+    // Whether a picture of this size kept on disk is read into a texture locked
+    // in its own pixels.
+    bool locksKeptInPlace(int w, int h) const;
     // solid: the surface's largest opaque rectangle when already known.
     SDL_Texture* upload(const Key& key, Source& s, SDL_Surface* surface,
                         std::optional<SDL_Rect> solid = std::nullopt);
@@ -137,7 +139,8 @@ private:
         Source* source = nullptr;
         int w = 0;
         int h = 0;
-        bool kept = false;  // on disk, to be read into a texture made before the workers start
+        // Its entry on disk, to be read into a texture made before the workers start.
+        std::filesystem::path kept;
     };
     // Whether a picture can be drawn in bands by several workers at once.
     bool cutsIntoBands(const Pending& p) const;

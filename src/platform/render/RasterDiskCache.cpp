@@ -86,7 +86,12 @@ struct RasterDiskCache::Opened {
 RasterDiskCache::Found RasterDiskCache::open(const std::vector<unsigned char>& svg, int w, int h,
                                              Opened& file, SDL_Rect* solid) const {
     if (!usable_ || w <= 0 || h <= 0) return Found::Nothing;
-    file.path = fileFor(svg, w, h);
+    return openFile(fileFor(svg, w, h), w, h, file, solid);
+}
+
+RasterDiskCache::Found RasterDiskCache::openFile(const fs::path& path, int w, int h, Opened& file,
+                                                 SDL_Rect* solid) const {
+    file.path = path;
     std::ifstream in(file.path, std::ios::binary);
     if (!in) return Found::Nothing;
     std::error_code ec;
@@ -208,23 +213,25 @@ bool RasterDiskCache::locksInPlace(SDL_Renderer* renderer) {
     return false;
 }
 
-bool RasterDiskCache::has(const std::vector<unsigned char>& svg, int w, int h) const {
+fs::path RasterDiskCache::keptEntry(const std::vector<unsigned char>& svg, int w, int h) const {
+    if (!usable_ || w <= 0 || h <= 0) return {};
+    fs::path file = fileFor(svg, w, h);
     std::error_code ec;
-    return usable_ && w > 0 && h > 0 && fs::is_regular_file(fileFor(svg, w, h), ec);
+    return fs::is_regular_file(file, ec) ? file : fs::path();
 }
 
-RasterDiskCache::Into RasterDiskCache::readInto(const std::vector<unsigned char>& svg, int w, int h,
-                                                void* pixels, SDL_Rect* solid) const {
+RasterDiskCache::Into RasterDiskCache::readInto(const fs::path& entry, int w, int h, void* pixels,
+                                                SDL_Rect* solid) const {
     Opened file;
-    const Found found = open(svg, w, h, file, solid);
+    const Found found = openFile(entry, w, h, file, solid);
     if (found == Found::Nothing) return Into::Missing;
     if (found == Found::Damaged || !unpackInto(file, pixels, w, h)) return Into::Damaged;
     return Into::Read;
 }
 
-void RasterDiskCache::settle(const std::vector<unsigned char>& svg, int w, int h, Into r) {
-    if (r == Into::Damaged) discard(fileFor(svg, w, h));
-    if (r == Into::Read) touch(fileFor(svg, w, h));
+void RasterDiskCache::settle(const fs::path& entry, Into r) {
+    if (r == Into::Damaged) discard(entry);
+    if (r == Into::Read) touch(entry);
 }
 
 bool RasterDiskCache::unpackInto(const Opened& file, void* pixels, int w, int h) const {
@@ -304,7 +311,6 @@ RasterDiskCache::Packed RasterDiskCache::pack(const std::vector<unsigned char>& 
     // The frame carries a checksum of the pixels, so a damaged entry is found
     // when read instead of drawn as noise.
     if (!context ||
-        ZSTD_isError(ZSTD_CCtx_reset(context.get(), ZSTD_reset_session_and_parameters)) ||
         ZSTD_isError(
             ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kCompressionLevel)) ||
         ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1)))

@@ -42,16 +42,17 @@ public:
     Read read(const std::vector<unsigned char>& svg, int w, int h) const;
     void settle(const std::vector<unsigned char>& svg, int w, int h, const Read& r);
     // What loadTexture does, split for worker threads where a texture is locked
-    // straight in its own pixels (`locksInPlace`): `has`, on the owner's thread,
-    // tells whether an entry is there at all; `readInto` reads and decompresses
-    // it on any thread into the locked rows (w x h ARGB8888, end to end); the
-    // owner's `settle` then marks it recent or removes (and reports) a damaged one.
+    // straight in its own pixels (`locksInPlace`): `keptEntry`, on the owner's
+    // thread, gives the entry's file when there is one (else empty); `readInto`
+    // reads and decompresses it on any thread into the locked rows (w x h
+    // ARGB8888, end to end); the owner's `settle` then marks it recent or
+    // removes (and reports) a damaged one.
     static bool locksInPlace(SDL_Renderer* renderer);
-    bool has(const std::vector<unsigned char>& svg, int w, int h) const;
+    std::filesystem::path keptEntry(const std::vector<unsigned char>& svg, int w, int h) const;
     enum class Into { Read, Missing, Damaged };
-    Into readInto(const std::vector<unsigned char>& svg, int w, int h, void* pixels,
+    Into readInto(const std::filesystem::path& entry, int w, int h, void* pixels,
                   SDL_Rect* solid) const;
-    void settle(const std::vector<unsigned char>& svg, int w, int h, Into r);
+    void settle(const std::filesystem::path& entry, Into r);
     // Keeps the picture's pixels and its solid area; failures are logged and
     // otherwise ignored.
     void save(const std::vector<unsigned char>& svg, SDL_Surface* surface, const SDL_Rect& solid);
@@ -77,6 +78,8 @@ private:
     enum class Found { Nothing, Damaged, Entry };
     Found open(const std::vector<unsigned char>& svg, int w, int h, Opened& file,
                SDL_Rect* solid) const;
+    Found openFile(const std::filesystem::path& path, int w, int h, Opened& file,
+                   SDL_Rect* solid) const;
     SDL_Surface* decode(const Opened& file, int w, int h) const;
     // Decompresses the entry's w x h ARGB8888 pixels, rows end to end, into `pixels`.
     bool unpackInto(const Opened& file, void* pixels, int w, int h) const;

@@ -17,10 +17,16 @@ std::string number(double v) {
     return text;
 }
 
-}  // namespace
+// The root's geometry, when it is plain enough to cut.
+struct CuttableRoot {
+    SvgRootTag root;
+    std::vector<SvgAttribute> sized;  // width, height and the viewBox if there is one
+    double rootW = 0;
+    std::vector<double> view;  // x, y, width, height in user units
+    double unitsY = 0;         // user units a root unit, down the picture
+};
 
-std::optional<std::string> svgBand(std::string_view svg, int width, int top, int rows) {
-    if (width <= 0 || top < 0 || rows <= 0) return std::nullopt;
+std::optional<CuttableRoot> cuttableRoot(std::string_view svg) {
     const auto root = findSvgRoot(svg);
     if (!root) return std::nullopt;
     const std::string_view tag = root->text;
@@ -31,40 +37,54 @@ std::optional<std::string> svgBand(std::string_view svg, int width, int top, int
     const auto rootW = svgUserUnits(w->value);
     const auto rootH = svgUserUnits(h->value);
     if (!rootW || !rootH) return std::nullopt;
+    CuttableRoot cut{*root, {*w, *h}, *rootW, {0.0, 0.0, *rootW, *rootH}, 1.0};
     // Without a viewBox the user units are the root's own.
-    std::vector<double> view{0.0, 0.0, *rootW, *rootH};
-    const auto box = svgAttribute(tag, "viewBox");
-    if (box) {
+    if (const auto box = svgAttribute(tag, "viewBox")) {
         auto v = svgNumbers(box->value, 4);
         if (!v || !((*v)[2] > 0.0) || !((*v)[3] > 0.0)) return std::nullopt;
-        view = *v;
+        cut.view = *v;
+        cut.sized.push_back(*box);
     }
-    const double unitsX = view[2] / *rootW;
-    const double unitsY = view[3] / *rootH;
-    if (std::abs(unitsX - unitsY) > 1e-6 * std::max(unitsX, unitsY)) return std::nullopt;
+    const double unitsX = cut.view[2] / *rootW;
+    cut.unitsY = cut.view[3] / *rootH;
+    if (std::abs(unitsX - cut.unitsY) > 1e-6 * std::max(unitsX, cut.unitsY)) return std::nullopt;
+    return cut;
+}
+
+}  // namespace
+
+bool svgCanBeCut(std::string_view svg) {
+    return cuttableRoot(svg).has_value();
+}
+
+std::optional<std::string> svgBand(std::string_view svg, int width, int top, int rows) {
+    if (width <= 0 || top < 0 || rows <= 0) return std::nullopt;
+    auto cut = cuttableRoot(svg);
+    if (!cut) return std::nullopt;
+    const std::vector<double>& view = cut->view;
     // The rasteriser scales the root's width to `width` pixels.
-    const double rootPerPixel = *rootW / width;
+    const double rootPerPixel = cut->rootW / width;
     const double bandH = rows * rootPerPixel;
-    const std::string cutRoot = "<svg width=\"" + number(*rootW) + "\" height=\"" + number(bandH) +
-                                "\" viewBox=\"" + number(view[0]) + " " +
-                                number(view[1] + top * rootPerPixel * unitsY) + " " +
-                                number(view[2]) + " " + number(bandH * unitsY) + "\"";
+    const std::string cutRoot = "<svg width=\"" + number(cut->rootW) + "\" height=\"" +
+                                number(bandH) + "\" viewBox=\"" + number(view[0]) + " " +
+                                number(view[1] + top * rootPerPixel * cut->unitsY) + " " +
+                                number(view[2]) + " " + number(bandH * cut->unitsY) + "\"";
     // The root's other attributes (its namespaces) stay; the three are replaced.
-    std::vector<SvgAttribute> cut{*w, *h};
-    if (box) cut.push_back(*box);
-    std::sort(cut.begin(), cut.end(),
+    std::vector<SvgAttribute>& sized = cut->sized;
+    std::sort(sized.begin(), sized.end(),
               [](const SvgAttribute& a, const SvgAttribute& b) { return a.begin < b.begin; });
-    std::string out(svg.substr(0, root->open));
+    const std::string_view tag = cut->root.text;
+    std::string out(svg.substr(0, cut->root.open));
     out += cutRoot;
     std::size_t from = 4;  // past "<svg"
-    for (const SvgAttribute& a : cut) {
+    for (const SvgAttribute& a : sized) {
         std::size_t begin = a.begin;  // with the space before it
         while (begin > from && isSvgSpace(tag[begin - 1])) --begin;
         out.append(tag.substr(from, begin - from));
         from = a.end;
     }
     out.append(tag.substr(from));
-    out.append(svg.substr(root->close));
+    out.append(svg.substr(cut->root.close));
     return out;
 }
 

@@ -16,5 +16,7 @@ namespace fw {
 // enough to cut: no width and height in user units, a viewBox of another shape
 // than them, or a preserveAspectRatio of its own.
 std::optional<std::string> svgBand(std::string_view svg, int width, int top, int rows);
+// Whether svgBand can cut the SVG at all.
+bool svgCanBeCut(std::string_view svg);
 
 }  // namespace fw
