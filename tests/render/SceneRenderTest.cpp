@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -455,6 +457,57 @@ TEST(SceneRender, AGameAreaKeepsItsDrawingInsideAndBarsBeside) {
     ASSERT_TRUE(drawIn({0.0f, 0.0f, 100.0f, 100.0f}));
     EXPECT_TRUE(looksLike(pixel(50, 50), 255, 0, 0));
     EXPECT_TRUE(looksLike(pixel(120, 50), 0, 0, 255));
+}
+
+// A framed panel drawn as its edges and a soft inside held at a quarter of its
+// pixels looks like the whole picture, stretched as the boards stretch it, and
+// holds a fraction of the memory; one whose root cannot be cut is drawn whole.
+TEST(SceneRender, AFramedPictureDrawsLikeTheWholeAndHoldsLess) {
+    std::ifstream in(std::string(FW_SOURCE_ASSETS) + "/art/ui/board_panel.svg", std::ios::binary);
+    const std::string panel{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(panel.empty());
+    std::string uncuttable = panel;
+    uncuttable.insert(uncuttable.find("<svg") + 4, " preserveAspectRatio=\"none\"");
+    const struct {
+        const std::string* svg;
+        bool cut;
+    } cases[] = {{&panel, true}, {&uncuttable, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut ? "cut" : "whole");
+        const auto drawn = [&](float border, std::size_t* bytes) {
+            RenderScene scene(560, 700);
+            scene.writeArt("panel.svg", *c.svg);
+            auto& image = scene.place("Panel", 280, 350, 500, 620).addComponent<Image>();
+            image.sprite.name = "panel.svg";
+            image.border = border;
+            image.resolution = border > 0.0f ? 0.25f : 1.0f;
+            std::vector<Color32> pixels = scene.draw();
+            *bytes = scene.renderer().pictures().textureBytes();
+            return pixels;
+        };
+        std::size_t wholeBytes = 0;
+        std::size_t framedBytes = 0;
+        const std::vector<Color32> whole = drawn(0.0f, &wholeBytes);
+        const std::vector<Color32> framed = drawn(80.0f, &framedBytes);
+        ASSERT_EQ(whole.size(), framed.size());
+        long total = 0;
+        std::size_t off = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            const int d = test::difference(whole[i], framed[i]);
+            total += d;
+            if (d > 3 * 24) ++off;
+        }
+        if (!c.cut) {
+            EXPECT_EQ(total, 0);
+            EXPECT_EQ(framedBytes, wholeBytes);
+            continue;
+        }
+        // The edges' lines may lie up to half a pixel from the whole picture's,
+        // where a cut rounds to a whole pixel; the inside is a gradient.
+        EXPECT_LT(static_cast<double>(total) / (3.0 * static_cast<double>(whole.size())), 1.0);
+        EXPECT_LT(static_cast<double>(off) / static_cast<double>(whole.size()), 0.01);
+        EXPECT_LT(framedBytes * 2, wholeBytes);
+    }
 }
 
 }  // namespace

@@ -33,13 +33,16 @@ struct Difference {
     double shareOff = 0;
 };
 
-Difference differenceOf(SDL_Surface* band, SDL_Surface* whole, int top, int rows) {
+// `part` against the cols x rows of `whole` from (left, top).
+Difference differenceOf(SDL_Surface* part, SDL_Surface* whole, int left, int top, int cols,
+                        int rows) {
     long total = 0;
     long off = 0;
     for (int y = 0; y < rows; ++y) {
-        const auto* a = static_cast<const Uint8*>(band->pixels) + y * band->pitch;
-        const auto* b = static_cast<const Uint8*>(whole->pixels) + (top + y) * whole->pitch;
-        for (int x = 0; x < whole->w; ++x) {
+        const auto* a = static_cast<const Uint8*>(part->pixels) + y * part->pitch;
+        const auto* b =
+            static_cast<const Uint8*>(whole->pixels) + (top + y) * whole->pitch + left * 4;
+        for (int x = 0; x < cols; ++x) {
             int most = 0;
             for (int c = 0; c < 4; ++c) {
                 const int d = std::abs(a[x * 4 + c] - b[x * 4 + c]);
@@ -49,7 +52,7 @@ Difference differenceOf(SDL_Surface* band, SDL_Surface* whole, int top, int rows
             if (most > 2) ++off;
         }
     }
-    const double pixels = static_cast<double>(rows) * whole->w;
+    const double pixels = static_cast<double>(rows) * cols;
     return {static_cast<double>(total) / (pixels * 4), static_cast<double>(off) / pixels};
 }
 
@@ -77,7 +80,7 @@ TEST(SvgBand, BandsDrawTheSameRowsAsTheWholePicture) {
             // The rasteriser steps along each edge from where it starts, so a
             // long slanted edge started afresh at a band's top can lie a tenth
             // of a pixel from where the whole picture has it.
-            const Difference d = differenceOf(band, whole, top, n);
+            const Difference d = differenceOf(band, whole, 0, top, whole->w, n);
             EXPECT_LT(d.mean, 0.1) << p.file << " rows from " << top;
             EXPECT_LT(d.shareOff, 0.005) << p.file << " rows from " << top;
             SDL_FreeSurface(band);
@@ -112,7 +115,7 @@ TEST(SvgBand, APictureDrawnInBandsByTheWorkersIsTheWholePicture) {
         rasterise(fileText(std::string(FW_SOURCE_ASSETS) + "/art/ui/title_logo_en.svg"), w);
     ASSERT_NE(whole, nullptr);
     SDL_Surface* drawn = SDL_ConvertSurfaceFormat(screen, whole->format->format, 0);
-    const Difference d = differenceOf(drawn, whole, 0, w);
+    const Difference d = differenceOf(drawn, whole, 0, 0, w, w);
     EXPECT_LT(d.mean, 0.1);
     EXPECT_LT(d.shareOff, 0.005);
     SDL_FreeSurface(drawn);
@@ -143,6 +146,57 @@ TEST(SvgBand, RootsThatCannotBeCutAreRefused) {
     EXPECT_EQ(*past,
               "<!-- <svg width='99' height='99'> --><svg width=\"10\" height=\"10\" "
               "viewBox=\"0 0 10 10\"/>");
+}
+
+// A board's panel cut into its edges and inside: each piece drawn on its own is
+// that rectangle of the whole picture. Pieces that name no rectangle of their
+// picture are refused.
+TEST(SvgBand, PiecesDrawTheirRectangleOfTheWholePicture) {
+    const std::string svg = fileText(std::string(FW_SOURCE_ASSETS) + "/art/ui/board_panel.svg");
+    SDL_Surface* whole = rasterise(svg, 1000);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(whole->h, 1000);
+    const SvgRegion pieces[] = {{0, 0, 1000, 80},
+                                {0, 80, 80, 840},
+                                {80, 80, 840, 840},
+                                {920, 80, 80, 840},
+                                {0, 920, 1000, 80}};
+    for (const SvgRegion& r : pieces) {
+        SCOPED_TRACE(std::to_string(r.x) + "," + std::to_string(r.y));
+        const auto text = svgPiece(svg, r);
+        ASSERT_TRUE(text.has_value());
+        SDL_Surface* piece = rasterise(*text, static_cast<int>(r.w));
+        ASSERT_NE(piece, nullptr);
+        ASSERT_EQ(piece->w, static_cast<int>(r.w));
+        ASSERT_EQ(piece->h, static_cast<int>(r.h));
+        const Difference d = differenceOf(piece, whole, static_cast<int>(r.x),
+                                          static_cast<int>(r.y), piece->w, piece->h);
+        EXPECT_LT(d.mean, 0.1);
+        EXPECT_LT(d.shareOff, 0.005);
+        SDL_FreeSurface(piece);
+    }
+    SDL_FreeSurface(whole);
+    EXPECT_FALSE(svgPiece(svg, {0, 0, 0, 80}).has_value());
+
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(renderer, nullptr);
+    {
+        PictureCache pictures(renderer, std::string(FW_SOURCE_ASSETS) + "/art");
+        const auto size =
+            pictures.naturalSize(PictureCache::pieceName("ui/board_panel.svg", 80, 80, 840, 840));
+        ASSERT_TRUE(size.has_value());
+        EXPECT_EQ(size->w, 840);
+        for (const std::string& name :
+             {PictureCache::pieceName("ui/board_panel.svg", 920, 0, 100, 80),
+              PictureCache::pieceName("ui/no_such_picture.svg", 0, 0, 8, 8),
+              std::string("ui/board_panel.svg#1,2,3"),
+              std::string("ui/board_panel.svg#0,0,8,8x")}) {
+            EXPECT_FALSE(pictures.naturalSize(name).has_value()) << name;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }
 
 }  // namespace

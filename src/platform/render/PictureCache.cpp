@@ -12,6 +12,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -33,6 +34,8 @@ constexpr std::uint64_t kKeepFrames = 300;
 // A picture whose size changed this many frames running is animating.
 constexpr int kAnimatingStreak = 2;
 constexpr const char* kEngineSvgPrefix = "@svg:";
+// A piece of an SVG: "<file>#x,y,w,h", the rectangle in the units of its root.
+constexpr char kPieceMark = '#';
 constexpr unsigned kMaxRasterThreads = 8;
 // A large picture is drawn in at most this many bands, of at least this many rows.
 constexpr int kMaxBands = 4;
@@ -167,7 +170,41 @@ void PictureCache::fail(const std::string& name, Source& s, const std::string& w
                why);
 }
 
+std::string PictureCache::pieceName(const std::string& name, int x, int y, int w, int h) {
+    return name + kPieceMark + std::to_string(x) + ',' + std::to_string(y) + ',' +
+           std::to_string(w) + ',' + std::to_string(h);
+}
+
+void PictureCache::loadPiece(const std::string& name, std::size_t mark, Source& s) {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    char end = 0;
+    const std::string region = name.substr(mark + 1);
+    if (std::sscanf(region.c_str(), "%d,%d,%d,%d%c", &x, &y, &w, &h, &end) != 4 || x < 0 || y < 0 ||
+        w <= 0 || h <= 0)
+        return fail(name, s, "names no piece of a picture");
+    const Source* whole = source(name.substr(0, mark));
+    if (whole == nullptr || !whole->svg) return fail(name, s, "is a piece of no SVG");
+    if (long{x} + w > whole->natural.w || long{y} + h > whole->natural.h)
+        return fail(name, s, "lies outside its picture");
+    const auto piece = svgPiece(
+        std::string_view(reinterpret_cast<const char*>(whole->bytes.data()), whole->bytes.size()),
+        {static_cast<double>(x), static_cast<double>(y), static_cast<double>(w),
+         static_cast<double>(h)});
+    if (!piece) return fail(name, s, "cannot be cut from its picture");
+    s.bytes.assign(piece->begin(), piece->end());
+    s.svg = true;
+    s.natural = {w, h};
+}
+
 void PictureCache::loadSource(const std::string& name, Source& s) {
+    if (const auto mark = name.rfind(kPieceMark); mark != std::string::npos &&
+                                                  name.rfind(kEngineSvgPrefix, 0) != 0 &&
+                                                  !RuntimePictures::isRuntimeName(name)) {
+        return loadPiece(name, mark, s);
+    }
     if (name.rfind(kEngineSvgPrefix, 0) == 0) {
         const std::string_view svg =
             std::string_view(name).substr(std::string_view(kEngineSvgPrefix).size());

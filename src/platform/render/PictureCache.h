@@ -53,6 +53,9 @@ public:
     // An opaque w x h texture of one colour, without an alpha channel, so that
     // laid on with an alpha it blends by that one value.
     SDL_Texture* colourPlate(SDL_Color colour, int w, int h);
+    // The name under which a rectangle of an SVG picture (x, y, w x h in the
+    // units of its declared size) is a picture of its own, of that natural size.
+    static std::string pieceName(const std::string& name, int x, int y, int w, int h);
     // The same for SVG text made by the engine itself (keyed by the text).
     SDL_Texture* textureFromSvg(const std::string& svg, int w, int h);
     // The art file of a picture resource name: the name itself when it has an
@@ -112,6 +115,7 @@ private:
 
     Source* source(const std::string& name);
     void loadSource(const std::string& name, Source& s);
+    void loadPiece(const std::string& name, std::size_t mark, Source& s);
     bool noteSize(Source& s, Size size);  // true while the size keeps changing
     SDL_Texture* rasterTexture(const std::string& name, Source& s);
     SDL_Texture* runtimeTexture(const Key& key, Source& s);

@@ -325,26 +325,86 @@ void SceneRenderer::drawImage(const Image& image, const GameObject& object,
     const auto natural = pictures_->naturalSize(image.sprite.name);
     if (!natural) return;
     if (image.preserveAspect) rect = letterboxed(rect, *natural);
-    const float resolution =
-        image.resolution > 0.0f && image.resolution < 1.0f ? image.resolution : 1.0f;
+    float resolution = image.resolution > 0.0f && image.resolution < 1.0f ? image.resolution : 1.0f;
+    if (image.border > 0.0f) {
+        if (image.rotation == 0.0f && mirroring(object) == SDL_FLIP_NONE &&
+            drawFramed(image, rect, natural->w, natural->h, resolution))
+            return;
+        resolution = 1.0f;  // drawn whole: the resolution was its inside's
+    }
     const int w = std::max(1, wholePixels(rect.w * resolution));
     const int h = std::max(1, wholePixels(rect.h * resolution));
     Color32 tint = image.color;
+    SDL_Texture* texture = pictureTexture(image.sprite.name, w, h, resolution, tint);
+    if (texture != nullptr) {
+        drawList_->texture(texture, rect, tint, image.rotation, mirroring(object), activeClip_);
+    }
+}
+
+SDL_Texture* SceneRenderer::pictureTexture(const std::string& name, int w, int h, float resolution,
+                                           Color32& tint) {
     SDL_Texture* texture = nullptr;
     if (tint != Color32{}) {
-        texture =
-            pictures_->tintedTexture(image.sprite.name, w, h, {tint.r, tint.g, tint.b, tint.a});
+        texture = pictures_->tintedTexture(name, w, h, {tint.r, tint.g, tint.b, tint.a});
         if (texture != nullptr) tint = Color32{};  // the tint is in the pixels
     }
-    if (texture == nullptr) texture = pictures_->texture(image.sprite.name, w, h);
+    if (texture == nullptr) texture = pictures_->texture(name, w, h);
     // A picture kept at a fraction of its pixels is a soft one (gradients, a
     // glow): sampled to the nearest pixel it differs from blending neighbours
     // by a level or two and is stretched in a third of the time.
     if (texture != nullptr && resolution < 1.0f)
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    if (texture != nullptr) {
-        drawList_->texture(texture, rect, tint, image.rotation, mirroring(object), activeClip_);
+    return texture;
+}
+
+bool SceneRenderer::drawFramed(const Image& image, const PixelRect& rect, int naturalW,
+                               int naturalH, float resolution) {
+    const PictureCache::Size natural{naturalW, naturalH};
+    const int border = static_cast<int>(std::lround(image.border));
+    if (border <= 0 || 2 * border >= natural.w || 2 * border >= natural.h) return false;
+    const int w = wholePixels(rect.w);
+    const int h = wholePixels(rect.h);
+    const int side = static_cast<int>(std::lround(
+        static_cast<float>(border) * static_cast<float>(w) / static_cast<float>(natural.w)));
+    const int edge = static_cast<int>(std::lround(
+        static_cast<float>(border) * static_cast<float>(h) / static_cast<float>(natural.h)));
+    if (side <= 0 || edge <= 0 || w - 2 * side <= 0 || h - 2 * edge <= 0) return false;
+    struct Piece {
+        int x, y, w, h;      // in the picture's units
+        int px, py, pw, ph;  // in pixels from the picture's corner
+        float resolution;
+    };
+    const int innerW = natural.w - 2 * border;
+    const int innerH = natural.h - 2 * border;
+    const Piece pieces[] = {
+        {0, 0, natural.w, border, 0, 0, w, edge, 1.0f},
+        {0, border, border, innerH, 0, edge, side, h - 2 * edge, 1.0f},
+        {border, border, innerW, innerH, side, edge, w - 2 * side, h - 2 * edge, resolution},
+        {natural.w - border, border, border, innerH, w - side, edge, side, h - 2 * edge, 1.0f},
+        {0, natural.h - border, natural.w, border, 0, h - edge, w, edge, 1.0f},
+    };
+    std::string names[std::size(pieces)];
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        const Piece& p = pieces[i];
+        names[i] = PictureCache::pieceName(image.sprite.name, p.x, p.y, p.w, p.h);
+        // A picture that cannot be cut is drawn whole.
+        if (!pictures_->naturalSize(names[i])) return false;
     }
+    // Whole pixels from one corner, so the pieces meet without a gap or an overlap.
+    const float x = std::round(rect.x);
+    const float y = std::round(rect.y);
+    for (std::size_t i = 0; i < std::size(pieces); ++i) {
+        const Piece& p = pieces[i];
+        Color32 tint = image.color;
+        SDL_Texture* texture = pictureTexture(
+            names[i], std::max(1, wholePixels(static_cast<float>(p.pw) * p.resolution)),
+            std::max(1, wholePixels(static_cast<float>(p.ph) * p.resolution)), p.resolution, tint);
+        if (texture == nullptr) continue;
+        const PixelRect at{x + static_cast<float>(p.px), y + static_cast<float>(p.py),
+                           static_cast<float>(p.pw), static_cast<float>(p.ph)};
+        drawList_->texture(texture, at, tint, 0.0f, SDL_FLIP_NONE, activeClip_);
+    }
+    return true;
 }
 
 void SceneRenderer::drawRawImage(const RawImage& image, const GameObject& object,

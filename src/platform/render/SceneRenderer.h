@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/Vec.h"
 #include "platform/render/PixelRect.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace fw {
 
@@ -68,6 +70,15 @@ private:
     void drawTree(GameObject& object, float scale, std::optional<PixelRect> clip);
     void useClip(const std::optional<PixelRect>& clip);
     void drawImage(const Image& image, const GameObject& object, const CanvasMapping& map);
+    // The picture's texture at w x h, with a steady tint in its pixels (then
+    // `tint` is cleared); a picture kept at a fraction of its pixels is stretched
+    // to the nearest pixel.
+    SDL_Texture* pictureTexture(const std::string& name, int w, int h, float resolution,
+                                Color32& tint);
+    // A framed picture as its four edges and its inside (at `resolution`); false
+    // when it cannot be cut, so it is drawn whole.
+    bool drawFramed(const Image& image, const PixelRect& rect, int naturalW, int naturalH,
+                    float resolution);
     void drawRawImage(const RawImage& image, const GameObject& object, const CanvasMapping& map);
     void drawText(const Text& text, const GameObject& object, const CanvasMapping& map);
     void drawSlider(const Slider& slider, const GameObject& object, const CanvasMapping& map);

@@ -51,6 +51,33 @@ std::optional<CuttableRoot> cuttableRoot(std::string_view svg) {
     return cut;
 }
 
+// The SVG with its root cut to `region` (root units).
+std::string cutTo(std::string_view svg, CuttableRoot& cut, const SvgRegion& region) {
+    const std::vector<double>& view = cut.view;
+    const double unitsX = view[2] / cut.rootW;
+    const std::string cutRoot =
+        "<svg width=\"" + number(region.w) + "\" height=\"" + number(region.h) + "\" viewBox=\"" +
+        number(view[0] + region.x * unitsX) + " " + number(view[1] + region.y * cut.unitsY) + " " +
+        number(region.w * unitsX) + " " + number(region.h * cut.unitsY) + "\"";
+    // The root's other attributes (its namespaces) stay; the three are replaced.
+    std::vector<SvgAttribute>& sized = cut.sized;
+    std::sort(sized.begin(), sized.end(),
+              [](const SvgAttribute& a, const SvgAttribute& b) { return a.begin < b.begin; });
+    const std::string_view tag = cut.root.text;
+    std::string out(svg.substr(0, cut.root.open));
+    out += cutRoot;
+    std::size_t from = 4;  // past "<svg"
+    for (const SvgAttribute& a : sized) {
+        std::size_t begin = a.begin;  // with the space before it
+        while (begin > from && isSvgSpace(tag[begin - 1])) --begin;
+        out.append(tag.substr(from, begin - from));
+        from = a.end;
+    }
+    out.append(tag.substr(from));
+    out.append(svg.substr(cut.root.close));
+    return out;
+}
+
 }  // namespace
 
 bool svgCanBeCut(std::string_view svg) {
@@ -61,31 +88,17 @@ std::optional<std::string> svgBand(std::string_view svg, int width, int top, int
     if (width <= 0 || top < 0 || rows <= 0) return std::nullopt;
     auto cut = cuttableRoot(svg);
     if (!cut) return std::nullopt;
-    const std::vector<double>& view = cut->view;
     // The rasteriser scales the root's width to `width` pixels.
     const double rootPerPixel = cut->rootW / width;
-    const double bandH = rows * rootPerPixel;
-    const std::string cutRoot = "<svg width=\"" + number(cut->rootW) + "\" height=\"" +
-                                number(bandH) + "\" viewBox=\"" + number(view[0]) + " " +
-                                number(view[1] + top * rootPerPixel * cut->unitsY) + " " +
-                                number(view[2]) + " " + number(bandH * cut->unitsY) + "\"";
-    // The root's other attributes (its namespaces) stay; the three are replaced.
-    std::vector<SvgAttribute>& sized = cut->sized;
-    std::sort(sized.begin(), sized.end(),
-              [](const SvgAttribute& a, const SvgAttribute& b) { return a.begin < b.begin; });
-    const std::string_view tag = cut->root.text;
-    std::string out(svg.substr(0, cut->root.open));
-    out += cutRoot;
-    std::size_t from = 4;  // past "<svg"
-    for (const SvgAttribute& a : sized) {
-        std::size_t begin = a.begin;  // with the space before it
-        while (begin > from && isSvgSpace(tag[begin - 1])) --begin;
-        out.append(tag.substr(from, begin - from));
-        from = a.end;
-    }
-    out.append(tag.substr(from));
-    out.append(svg.substr(cut->root.close));
-    return out;
+    return cutTo(svg, *cut, {0.0, top * rootPerPixel, cut->rootW, rows * rootPerPixel});
+}
+
+std::optional<std::string> svgPiece(std::string_view svg, const SvgRegion& region) {
+    if (!(region.w > 0.0) || !(region.h > 0.0) || region.x < 0.0 || region.y < 0.0)
+        return std::nullopt;
+    auto cut = cuttableRoot(svg);
+    if (!cut) return std::nullopt;
+    return cutTo(svg, *cut, region);
 }
 
 }  // namespace fw

@@ -15,7 +15,8 @@ public:
         t.field("sprite", &Image::sprite)
             .field("rotation", &Image::rotation)
             .field("preserveAspect", &Image::preserveAspect)
-            .field("resolution", &Image::resolution);
+            .field("resolution", &Image::resolution)
+            .field("border", &Image::border);
     }
 
     Sprite sprite;
@@ -25,6 +26,11 @@ public:
     // Soft pictures (gradients, glows) look the same at a quarter of the pixels
     // and cost a sixteenth of the memory and time; detailed ones keep 1.
     float resolution = 1.0f;
+    // A framed picture (a panel) drawn as its edges, this many of its own units
+    // wide, at full resolution and its inside at `resolution`: the inside of a
+    // panel is a soft fill, and the whole picture held at full resolution is
+    // the size of the screen. 0: drawn as one picture.
+    float border = 0.0f;
 };
 
 }  // namespace fw
