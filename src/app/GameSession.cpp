@@ -2,6 +2,7 @@
 #include "ui/TapAreasSetting.h"
 
 #include <cstdio>
+#include <future>
 
 #include "app/ComponentList.h"
 #include "localization/LocalizationData.h"
@@ -26,6 +27,13 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::boot() {
+    // The texts are read beside the rest of start-up (a few milliseconds of
+    // parsing): nothing asks for one until the scene is made.
+    std::future<TextPackage::Table> texts;
+    if (!TextPackage::loaded()) {
+        texts =
+            std::async(std::launch::async, &TextPackage::readFolder, options_.assetsDir / "text");
+    }
     registerAllComponents();
     auto& device = Platform::device();
     device.quitRequested = false;
@@ -51,13 +59,13 @@ bool GameSession::boot() {
 
     LocalizationData::setResourceDirectory(options_.assetsDir);
     AudioDevice::setSoundDirectory(options_.assetsDir / "sounds");
-    if (!TextPackage::loaded()) TextPackage::loadFolder(options_.assetsDir / "text");
 
     templates_ =
         std::make_unique<TemplateLibrary>(options_.assetsDir, ComponentRegistry::instance());
     // Screens and boards are read when first shown; the scene now.
     templates_->indexFolder("templates");
     templates_->loadFolder("scenes");
+    if (texts.valid()) TextPackage::install(texts.get());
 
     world_ = std::make_unique<World>();
     world_->setTapHandler([](World& w, Vec2 p) { TapRouter::tap(w, p); });

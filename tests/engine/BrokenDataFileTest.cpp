@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <string>
 
 #include "engine/TestComponents.h"
@@ -89,6 +90,41 @@ TEST_P(BrokenDataFileTest, LocalisationDataIsRefused) {
     std::string error;
     EXPECT_EQ(LocalizationData::loadAsset(write("Localization.json"), error), nullptr);
     EXPECT_FALSE(error.empty());
+}
+
+// The game reads its texts on another thread while it starts: nothing of the
+// folder is in use, nor logged, until the game's thread puts it in place, and
+// a family's file that repeats a key or is broken costs only its own texts.
+TEST(TextFolderReadAside, IsUsedOnlyOnceInstalled) {
+    ScratchDirectory dir;
+    const auto put = [&](const char* name, const char* content) {
+        std::ofstream(dir.path() / name) << content;
+    };
+    put("text_package.json",
+        R"({"languages": ["en"], "fonts": {}, "texts": {"main": {"en": "Main"}}})");
+    put("a_menu.json", R"({"texts": {"menu": {"en": "Menu"}, "main": {"en": "Again"}}})");
+    put("b_broken.json", "{\"texts\": ");
+    Log::clear();
+    auto reading = std::async(std::launch::async, &TextPackage::readFolder, dir.path());
+    TextPackage::Table table = reading.get();
+    EXPECT_TRUE(table.read);
+    EXPECT_FALSE(table.complete);
+    EXPECT_EQ(table.problems.size(), 2u);
+    EXPECT_FALSE(TextPackage::hasKey("menu"));
+    EXPECT_FALSE(Log::contains("b_broken.json"));
+
+    EXPECT_FALSE(TextPackage::install(std::move(table)));
+    TextPackage::setLanguageCode("en");
+    EXPECT_EQ(TextPackage::text("main"), "Main");
+    EXPECT_EQ(TextPackage::text("menu"), "Menu");
+    EXPECT_TRUE(Log::contains("repeats the key main"));
+    EXPECT_TRUE(Log::contains("b_broken.json"));
+
+    // A folder whose main table is broken leaves the one in use standing.
+    put("text_package.json", "[");
+    EXPECT_FALSE(TextPackage::install(TextPackage::readFolder(dir.path())));
+    EXPECT_EQ(TextPackage::text("menu"), "Menu");
+    TextPackage::reset();
 }
 
 }  // namespace

@@ -638,24 +638,38 @@ void PictureCache::rasterisePending() {
     }
     textures_.makeRoom(comingBytes +
                        static_cast<std::size_t>(std::min(drawnBytes, kRasterBytesInFlight)));
-    // The kept ones' textures, locked for the workers to fill. One that cannot
-    // be made or locked row for row is drawn afresh instead.
+    // The kept ones' textures, locked for the workers to fill, are made here
+    // (textures are this thread's) once the workers have started: a worker
+    // reads one in as soon as its texture is made, while the next is being
+    // made. One that cannot be made or locked row for row is drawn afresh.
     std::vector<SDL_Texture*> keptTextures(pending_.size(), nullptr);
     std::vector<void*> keptPixels(pending_.size(), nullptr);
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        Pending& p = pending_[i];
-        if (p.kept.empty()) continue;
+    std::vector<char> keptMade(pending_.size(), 0);
+    std::condition_variable textureMade;
+    const auto makeKeptTexture = [&](std::size_t i) {
+        const Pending& p = pending_[i];
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
+        void* pixels = nullptr;
         int pitch = 0;
-        if (t != nullptr && SDL_LockTexture(t, nullptr, &keptPixels[i], &pitch) == 0 &&
-            pitch == p.w * 4) {
-            keptTextures[i] = t;
-            continue;
+        if (t != nullptr &&
+            (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0 || pitch != p.w * 4)) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
         }
-        if (t != nullptr) SDL_DestroyTexture(t);
-        keptPixels[i] = nullptr;
-    }
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            keptTextures[i] = t;
+            keptPixels[i] = t != nullptr ? pixels : nullptr;
+            keptMade[i] = 1;
+        }
+        textureMade.notify_all();
+    };
+    const auto keptPixelsOf = [&](std::size_t i) {
+        std::unique_lock<std::mutex> hold(lock);
+        textureMade.wait(hold, [&] { return keptMade[i] != 0; });
+        return keptPixels[i];
+    };
     // A picture done, its solid area found and packed for the disk here, so
     // that what is left for the main thread is making the texture and writing
     // a file.
@@ -731,8 +745,8 @@ void PictureCache::rasterisePending() {
             }
             Done d;
             d.index = t.index;
-            if (keptPixels[t.index] != nullptr) {
-                d.into = disk_->readInto(p.kept, p.w, p.h, keptPixels[t.index], &d.solid);
+            if (void* pixels = p.kept.empty() ? nullptr : keptPixelsOf(t.index)) {
+                d.into = disk_->readInto(p.kept, p.w, p.h, pixels, &d.solid);
                 if (d.into == RasterDiskCache::Into::Read) {
                     deliver(std::move(d));
                     continue;
@@ -753,6 +767,10 @@ void PictureCache::rasterisePending() {
     };
     workers_->start(work,
                     static_cast<unsigned>(std::min<std::size_t>(tasks.size(), workers_->size())));
+    // In the order the workers take them.
+    for (const RasterTask& t : tasks) {
+        if (!pending_[t.index].kept.empty() && keptMade[t.index] == 0) makeKeptTexture(t.index);
+    }
     // Here alone: textures, the disk cache's folder and the log are not shared.
     for (std::size_t taken = 0; taken < pending_.size(); ++taken) {
         Done d;

@@ -42,37 +42,69 @@ const std::string& TextPackage::languageCode() {
     return state().code;
 }
 
-bool TextPackage::load(const std::filesystem::path& file) {
-    auto& s = state();
+namespace {
+
+// Reads the main table of file into table; false, with the reason in
+// table.problems, when it cannot be read or is not a text table.
+bool readMainTable(const std::filesystem::path& file, TextPackage::Table& table) {
     std::string content;
     if (!readFileText(file, content)) {
-        Log::write("text: cannot read " + file.string());
+        table.problems.push_back("text: cannot read " + file.string());
         return false;
     }
-    nlohmann::json j;
     try {
-        j = nlohmann::json::parse(content);
-        // Read whole into locals: a table that fails half-way leaves the old one standing.
-        auto languages = j.at("languages").get<std::vector<std::string>>();
-        decltype(s.fonts) fonts;
-        decltype(s.texts) texts;
-        for (auto& [code, font] : j.at("fonts").items()) fonts[code] = font.get<std::string>();
+        const auto j = nlohmann::json::parse(content);
+        table.languages = j.at("languages").get<std::vector<std::string>>();
+        for (auto& [code, font] : j.at("fonts").items())
+            table.fonts[code] = font.get<std::string>();
         for (auto& [key, row] : j.at("texts").items()) {
-            for (auto& [code, text] : row.items()) texts[key][code] = text.get<std::string>();
+            for (auto& [code, text] : row.items()) table.texts[key][code] = text.get<std::string>();
         }
-        s.languages = std::move(languages);
-        s.fonts = std::move(fonts);
-        s.texts = std::move(texts);
     } catch (const std::exception& e) {
-        Log::write("text: " + file.string() + " is not a valid text table: " + e.what());
+        table.problems.push_back("text: " + file.string() +
+                                 " is not a valid text table: " + e.what());
         return false;
     }
-    s.loaded = true;
     return true;
 }
 
-bool TextPackage::loadFolder(const std::filesystem::path& dir) {
-    if (!load(dir / "text_package.json")) return false;
+// Adds the texts of one family's file to table; a key it already has stays.
+bool readExtraTable(const std::filesystem::path& file, TextPackage::Table& table) {
+    std::string content;
+    readFileText(file, content);  // one that cannot be read fails to parse, and says so
+    try {
+        const auto j = nlohmann::json::parse(content);
+        decltype(table.texts) added;
+        for (auto& [key, row] : j.at("texts").items()) {
+            if (table.texts.count(key) != 0) {
+                table.problems.push_back("text: " + file.string() + " repeats the key " + key +
+                                         "; kept the first");
+                continue;
+            }
+            for (auto& [code, text] : row.items()) added[key][code] = text.get<std::string>();
+        }
+        table.texts.merge(added);
+    } catch (const std::exception& e) {
+        table.problems.push_back("text: " + file.string() +
+                                 " is not a valid text table: " + e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TextPackage::load(const std::filesystem::path& file) {
+    Table table;
+    table.read = readMainTable(file, table);
+    table.complete = table.read;
+    return install(std::move(table));
+}
+
+TextPackage::Table TextPackage::readFolder(const std::filesystem::path& dir) {
+    Table table;
+    table.read = readMainTable(dir / "text_package.json", table);
+    if (!table.read) return table;
     // Each family of texts (hints, menus, ...) may keep its own file beside the
     // main table, so that the people who write them do not edit one file.
     std::vector<std::filesystem::path> extra;
@@ -82,30 +114,25 @@ bool TextPackage::loadFolder(const std::filesystem::path& dir) {
             extra.push_back(entry.path());
     }
     std::sort(extra.begin(), extra.end());
+    table.complete = true;
+    for (const auto& file : extra) table.complete = readExtraTable(file, table) && table.complete;
+    return table;
+}
+
+bool TextPackage::install(Table table) {
+    for (const auto& line : table.problems) Log::write(line);
+    // A table that failed leaves the one in use standing.
+    if (!table.read) return false;
     auto& s = state();
-    bool allGood = true;
-    for (const auto& file : extra) {
-        std::string content;
-        readFileText(file, content);  // one that cannot be read fails to parse, and says so
-        nlohmann::json j;
-        try {
-            j = nlohmann::json::parse(content);
-            decltype(s.texts) added;
-            for (auto& [key, row] : j.at("texts").items()) {
-                if (s.texts.count(key) != 0) {
-                    Log::write("text: " + file.string() + " repeats the key " + key +
-                               "; kept the first");
-                    continue;
-                }
-                for (auto& [code, text] : row.items()) added[key][code] = text.get<std::string>();
-            }
-            s.texts.merge(added);
-        } catch (const std::exception& e) {
-            Log::write("text: " + file.string() + " is not a valid text table: " + e.what());
-            allGood = false;
-        }
-    }
-    return allGood;
+    s.languages = std::move(table.languages);
+    s.fonts = std::move(table.fonts);
+    s.texts = std::move(table.texts);
+    s.loaded = true;
+    return table.complete;
+}
+
+bool TextPackage::loadFolder(const std::filesystem::path& dir) {
+    return install(readFolder(dir));
 }
 
 bool TextPackage::loaded() {

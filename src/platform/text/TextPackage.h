@@ -25,6 +25,22 @@ public:
     // Loads text_package.json of dir, then every other *.json there ({"texts": {...}})
     // in name order; a key already known is logged and the first kept.
     static bool loadFolder(const std::filesystem::path& dir);
+
+    // A folder's tables read but not yet in use. Reading touches nothing shared,
+    // so it may run on another thread while the game starts; putting it in
+    // place, and the log lines of what was wrong, belong on the game's thread.
+    struct Table {
+        std::vector<std::string> languages;
+        std::map<std::string, std::string> fonts;                         // code -> font id
+        std::map<std::string, std::map<std::string, std::string>> texts;  // key -> code -> text
+        std::vector<std::string> problems;                                // log lines
+        bool read = false;                                                // the main table was read
+        bool complete = false;  // and every family's file too
+    };
+    static Table readFolder(const std::filesystem::path& dir);
+    // Logs the table's problems and puts it in use unless its main table failed
+    // (the one in use then stays); true when nothing was wrong.
+    static bool install(Table table);
     static bool loaded();
     // The text of key in the current language; English when the key or the
     // language is missing (logged once per key and language).
