@@ -31,9 +31,11 @@ int main(int argc, char** argv) {
     if (!options.headless) return fw::runWindow(options);
 
     fw::GameSession session(options);
-    if (!session.boot()) return 1;
-    if (options.script.empty()) return 0;
+    if (options.script.empty()) return session.boot() ? 0 : 1;
     fw::ScriptDriver driver(session);
+    // A script that draws has its off-screen screen made while the game boots.
+    if (options.script != "-") driver.prepareScreenFor(options.script);
+    if (!session.boot()) return 1;
     const int code = options.script == "-" ? driver.runInteractive(std::cin, std::cout)
                                            : driver.runFile(options.script, std::cout, std::cerr);
     if (options.stats) {

@@ -162,6 +162,25 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
 
 ScriptDriver::~ScriptDriver() = default;
 
+void ScriptDriver::prepareScreenFor(const std::string& path) {
+    if (screen_ || preparing_.valid()) return;
+    // A script that never draws needs no screen: making one would hold a frame's
+    // worth of memory for nothing.
+    std::ifstream in(path);
+    bool draws = false;
+    for (std::string line; !draws && std::getline(in, line);) {
+        Words w;
+        std::string e;
+        draws = splitWords(line, w, e) && !w.empty() && (w[0] == "draw" || w[0] == "screenshot");
+    }
+    if (!draws) return;
+    const GameOptions& options = session_.options();
+    preparing_ = std::async(std::launch::async,
+                            [w = options.width, h = options.height, assets = options.assetsDir] {
+                                return std::make_unique<Screen>(w, h, assets);
+                            });
+}
+
 bool ScriptDriver::splitWords(const std::string& line, Words& out, std::string& error) {
     out.clear();
     std::string cur;
@@ -459,11 +478,16 @@ void ScriptDriver::installCoreLines() {
         const int width = d.session().options().width;
         const int height = d.session().options().height;
         if (!d.screen_) {
-            d.screen_ = std::make_unique<Screen>(width, height, d.session().options().assetsDir);
+            d.screen_ = d.preparing_.valid() ? d.preparing_.get()
+                                             : std::make_unique<Screen>(
+                                                   width, height, d.session().options().assetsDir);
+            // Here, once the game has booted: the cache may lie in the store's folder.
             if (const auto cache = pictureCacheDir(d.session().options()); !cache.empty()) {
                 d.screen_->renderer.pictures().keepRastersIn(cache);
             }
-        } else if (d.screen_->target.width() != width || d.screen_->target.height() != height) {
+        }
+        // A size line may have come before the first draw.
+        if (d.screen_->target.width() != width || d.screen_->target.height() != height) {
             d.screen_->target.resize(width, height);
         }
         if (!d.screen_->target.ok()) return Result::fail("no off-screen picture could be made");

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <future>
 #include <istream>
 #include <map>
 #include <memory>
@@ -44,6 +45,10 @@ public:
     int runInteractive(std::istream& in, std::ostream& out);
     // One line (for C++ tests). Malformed lines fail with "malformed: ...".
     Result runLine(const std::string& line);
+    // When the script at path draws, starts making its off-screen screen on
+    // another thread, to be ready by its first draw. Meant for before the
+    // session boots, which it overlaps: the screen shares nothing with the game.
+    void prepareScreenFor(const std::string& path);
 
     // Later parts of the game add their own lines and subjects.
     void addCommand(const std::string& name, Command command) {
@@ -79,6 +84,7 @@ private:
     std::map<std::string, Command> commands_;
     std::map<std::string, Subject> subjects_;
     std::unique_ptr<Screen> screen_;
+    std::future<std::unique_ptr<Screen>> preparing_;  // a screen being made
     std::unique_ptr<std::ofstream> tapLog_;
     void tapAndSettle(Vec2 canvasPoint);
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -208,6 +209,59 @@ TEST_F(TextRender, BoldCjkTakesTheRealBoldFace) {
     }
     EXPECT_EQ(FontLibrary::boldOf("NotoSans-Regular"), "NotoSans-Bold");
     EXPECT_EQ(FontLibrary::boldOf("NotoSansCJK-TC-Bold"), "");
+}
+
+// A frame's new texts are laid out beside its new pictures: while deferred a
+// text is noted once and shows nothing; paintPending then lays the texts out
+// while the pictures' work runs on this thread, and they come out placed as
+// painting them at once places them.
+TEST_F(TextRender, DeferredTextsAreLaidOutBesideOtherWork) {
+    TextRequest latin;
+    latin.text = "Four Walls";
+    latin.font = "NotoSans-Regular";
+    latin.pixelSize = 40;
+    latin.wrapWidth = 300;
+    TextRequest arabic = latin;
+    arabic.text = "مرحبا";
+    arabic.font = kArabicFont;
+    TextRequest empty = latin;
+    empty.text = " ";
+    painter_.setDeferPainting(true);
+    for (const TextRequest* r : {&latin, &latin, &arabic, &empty})
+        EXPECT_EQ(painter_.paint(*r).texture, nullptr);
+    painter_.setDeferPainting(false);
+    ASSERT_TRUE(painter_.hasPending());
+    EXPECT_EQ(painter_.textureCount(), 0u);
+
+    const auto here = std::this_thread::get_id();
+    int ranHere = 0;
+    painter_.paintPending([&] { ranHere += std::this_thread::get_id() == here ? 1 : 0; });
+    EXPECT_EQ(ranHere, 1);
+    EXPECT_FALSE(painter_.hasPending());
+    EXPECT_EQ(painter_.textureCount(), 3u);  // the blank one is kept as showing nothing
+
+    std::vector<TextPainter::Painted> deferred;
+    for (const TextRequest* r : {&latin, &arabic, &empty}) deferred.push_back(painter_.paint(*r));
+    EXPECT_EQ(painter_.textureCount(), 3u);
+    painter_.releaseTextures();
+    std::size_t i = 0;
+    for (const TextRequest* r : {&latin, &arabic, &empty}) {
+        const TextPainter::Painted now = painter_.paint(*r);
+        const TextPainter::Painted& then = deferred[i++];
+        EXPECT_EQ(then.texture != nullptr, now.texture != nullptr) << r->text;
+        EXPECT_EQ(std::tie(then.x, then.y, then.w, then.h, then.boxW, then.boxH),
+                  std::tie(now.x, now.y, now.w, now.h, now.boxW, now.boxH))
+            << r->text;
+    }
+
+    // With nothing to run beside them they are laid out here.
+    painter_.releaseTextures();
+    painter_.setDeferPainting(true);
+    painter_.paint(latin);
+    painter_.setDeferPainting(false);
+    painter_.paintPending({});
+    EXPECT_NE(painter_.paint(latin).texture, nullptr);
+    EXPECT_EQ(painter_.textureCount(), 1u);
 }
 
 // Alignment within the rectangle, and vertical centring.

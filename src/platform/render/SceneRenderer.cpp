@@ -107,14 +107,21 @@ bool SceneRenderer::draw(World& world, int targetW, int targetH, const PixelRect
     const int screenH = static_cast<int>(area.h);
     screenW_ = area.w;
     screenH_ = area.h;
-    // A frame that needs new pictures is collected twice: the first time notes
-    // them, they are rasterised side by side, and the second time draws them.
+    // A frame that needs new pictures or texts is collected twice: the first
+    // time notes them, they are made side by side, and the second time draws them.
     pictures_->setDeferRasterising(true);
+    texts_->setDeferPainting(true);
     collect(world);
     pictures_->setDeferRasterising(false);
-    if (pictures_->hasPending()) {
+    texts_->setDeferPainting(false);
+    if (pictures_->hasPending() || texts_->hasPending()) {
         drawList_->discardCollected();
-        pictures_->rasterisePending();
+        // New texts are laid out while the new pictures are drawn or read.
+        if (pictures_->hasPending()) {
+            texts_->paintPending([&] { pictures_->rasterisePending(); });
+        } else {
+            texts_->paintPending({});
+        }
         collect(world);
     }
     const bool whole = area.x == 0.0f && area.y == 0.0f && screenW == targetW && screenH == targetH;

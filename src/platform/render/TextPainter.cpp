@@ -4,6 +4,8 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <future>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/CjkLineBreaks.h"
@@ -113,39 +115,79 @@ SDL_Rect inkedArea(SDL_Surface* s) {
 
 }  // namespace
 
-TextPainter::Painted TextPainter::paint(const TextRequest& request) {
-    if (auto* e = textures_.find(request)) {
-        const Placement& p = e->extra;
-        return {e->texture, p.x, p.y, e->w, e->h, p.boxW, p.boxH};
+TextPainter::Laid TextPainter::layOut(const TextRequest& request) {
+    Laid laid;
+    SDL_Surface* surface = render(request);
+    if (surface == nullptr) return laid;
+    laid.placement.boxW = surface->w;
+    laid.placement.boxH = surface->h;
+    const SDL_Rect ink = inkedArea(surface);
+    laid.inked = ink.w > 0
+                     ? SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, surface->format->format)
+                     : nullptr;
+    if (laid.inked != nullptr) {
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_Rect from = ink;
+        SDL_BlitSurface(surface, &from, laid.inked, nullptr);
+        laid.placement.x = ink.x;
+        laid.placement.y = ink.y;
     }
+    SDL_FreeSurface(surface);
+    return laid;
+}
+
+TextPainter::Painted TextPainter::keep(const TextRequest& request, Laid laid) {
     Painted painted;
-    if (SDL_Surface* surface = render(request)) {
-        painted.boxW = surface->w;
-        painted.boxH = surface->h;
-        const SDL_Rect ink = inkedArea(surface);
-        SDL_Surface* inked =
-            ink.w > 0 ? SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, surface->format->format)
-                      : nullptr;
-        if (inked != nullptr) {
-            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-            SDL_Rect from = ink;
-            SDL_BlitSurface(surface, &from, inked, nullptr);
-            painted.texture = createNativeTexture(renderer_, inked);
-            SDL_FreeSurface(inked);
-        }
-        SDL_FreeSurface(surface);
+    painted.boxW = laid.placement.boxW;
+    painted.boxH = laid.placement.boxH;
+    if (laid.inked != nullptr) {
+        painted.texture = createNativeTexture(renderer_, laid.inked);
         if (painted.texture != nullptr) {
             SDL_SetTextureBlendMode(painted.texture, SDL_BLENDMODE_BLEND);
-            painted.x = ink.x;
-            painted.y = ink.y;
-            painted.w = ink.w;
-            painted.h = ink.h;
+            painted.x = laid.placement.x;
+            painted.y = laid.placement.y;
+            painted.w = laid.inked->w;
+            painted.h = laid.inked->h;
         }
+        SDL_FreeSurface(laid.inked);
     }
     // Texts that show nothing are kept too, so they are not shaped every frame.
     textures_.insert(request, painted.texture, painted.w, painted.h,
                      Placement{painted.x, painted.y, painted.boxW, painted.boxH});
     return painted;
+}
+
+TextPainter::Painted TextPainter::paint(const TextRequest& request) {
+    if (auto* e = textures_.find(request)) {
+        const Placement& p = e->extra;
+        return {e->texture, p.x, p.y, e->w, e->h, p.boxW, p.boxH};
+    }
+    if (defer_) {
+        pending_.insert(request);
+        return {};
+    }
+    return keep(request, layOut(request));
+}
+
+void TextPainter::paintPending(const std::function<void()>& meanwhile) {
+    const std::vector<TextRequest> requests(pending_.begin(), pending_.end());
+    pending_.clear();
+    std::vector<Laid> laid(requests.size());
+    const auto layAll = [&] {
+        for (std::size_t i = 0; i < requests.size(); ++i) laid[i] = layOut(requests[i]);
+    };
+    if (meanwhile && !requests.empty()) {
+        // Shaping and drawing glyphs take a millisecond a text the first time;
+        // beside a screen's pictures being read and made into textures they cost
+        // the frame nothing.
+        auto aside = std::async(std::launch::async, layAll);
+        meanwhile();
+        aside.get();
+    } else {
+        layAll();
+        if (meanwhile) meanwhile();
+    }
+    for (std::size_t i = 0; i < requests.size(); ++i) keep(requests[i], laid[i]);
 }
 
 void TextPainter::endFrame() {

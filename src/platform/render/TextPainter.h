@@ -10,6 +10,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "platform/render/FontLibrary.h"
@@ -52,6 +54,16 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
 
     Painted paint(const TextRequest& request);
+    // While deferred, a text not painted yet is noted and shows nothing, to be
+    // laid out beside the frame's new pictures (paintPending) and shown when
+    // the frame is collected again.
+    void setDeferPainting(bool on) { defer_ = on; }
+    bool hasPending() const { return !pending_.empty(); }
+    // Lays out the noted texts, on a thread of its own while `meanwhile` runs
+    // here (here alone when there is nothing to run), then makes their
+    // textures here. Until it returns the fonts are that thread's: meanwhile
+    // must lay out no text.
+    void paintPending(const std::function<void()>& meanwhile);
     // The text as a surface, white on transparent; nullptr when it shows nothing.
     // The caller frees it.
     SDL_Surface* render(const TextRequest& request);
@@ -71,11 +83,21 @@ private:
         int boxW = 0;
         int boxH = 0;
     };
+    // A text laid out but not yet a texture: its inked part, where that lies
+    // in the laid-out box, and the box.
+    struct Laid {
+        SDL_Surface* inked = nullptr;  // nullptr: nothing to draw
+        Placement placement;
+    };
+    Laid layOut(const TextRequest& request);              // any one thread at a time
+    Painted keep(const TextRequest& request, Laid laid);  // the renderer's thread
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     TextureCache<TextRequest, Placement> textures_;
     bool reportedNoShaping_ = false;
+    bool defer_ = false;
+    std::set<TextRequest> pending_;
 };
 
 }  // namespace fw
