@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -402,9 +403,12 @@ TEST(SceneRender, OffscreenTargetResizesAndKeepsItsTextures) {
     ASSERT_TRUE(scene.target().resize(80, 60));
     scene.canvas().getComponent<CanvasScaler>()->referenceResolution = {80, 60};
     scene.draw();
-    ASSERT_EQ(scene.target().pixels().size(), 80u * 60u);
+    const std::vector<Color32> pixels = scene.target().pixels();
+    ASSERT_EQ(pixels.size(), 80u * 60u);
     EXPECT_TRUE(looksLike(scene.at(40, 30), 255, 255, 255));
     EXPECT_TRUE(looksLike(scene.at(5, 30), 0, 0, 0));
+    // The new picture is not cleared when made: the frame drawn into it paints all of it.
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; }));
 }
 
 TEST(SceneRender, MissingPictureIsReportedOnceAndDrawsNothing) {

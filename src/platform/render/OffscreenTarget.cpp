@@ -51,8 +51,9 @@ bool OffscreenTarget::resize(int width, int height) {
     }
     width_ = width;
     height_ = height;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Not cleared: SDL makes it zeroed, and the first frame drawn into a new
+    // picture paints every pixel of it (a whole frame starts from an opaque
+    // fill), so clearing would only write its megabytes once more.
     return true;
 }
 
