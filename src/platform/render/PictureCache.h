@@ -143,7 +143,7 @@ private:
         Source* source = nullptr;
         int w = 0;
         int h = 0;
-        // Its entry on disk, to be read into a texture made before the workers start.
+        // Its entry on disk, to be read by a worker into a texture made here.
         std::filesystem::path kept;
     };
     // Whether a picture can be drawn in bands by several workers at once.
