@@ -189,10 +189,9 @@ void PictureCache::loadPiece(const std::string& name, std::size_t mark, Source& 
     if (whole == nullptr || !whole->svg) return fail(name, s, "is a piece of no SVG");
     if (long{x} + w > whole->natural.w || long{y} + h > whole->natural.h)
         return fail(name, s, "lies outside its picture");
-    const auto piece = svgPiece(
-        std::string_view(reinterpret_cast<const char*>(whole->bytes.data()), whole->bytes.size()),
-        {static_cast<double>(x), static_cast<double>(y), static_cast<double>(w),
-         static_cast<double>(h)});
+    const auto piece =
+        svgPiece(textOf(whole->bytes), {static_cast<double>(x), static_cast<double>(y),
+                                        static_cast<double>(w), static_cast<double>(h)});
     if (!piece) return fail(name, s, "cannot be cut from its picture");
     s.bytes.assign(piece->begin(), piece->end());
     s.svg = true;
@@ -226,8 +225,7 @@ void PictureCache::loadSource(const std::string& name, Source& s) {
     // An SVG's declared size is read from its text: rasterising it just to
     // learn the size cost as much as drawing it.
     if (s.svg) {
-        const auto declared = declaredSvgSize(
-            std::string_view(reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size()));
+        const auto declared = declaredSvgSize(textOf(s.bytes));
         if (declared) {
             s.natural = {declared->first, declared->second};
             return;
