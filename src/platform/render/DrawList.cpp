@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/render/PictureCache.h"
+#include "platform/render/PixelBlend.h"
 #include "platform/render/Snapping.h"
+#include "platform/render/SoftwareFrame.h"
 #include "platform/render/TextureCache.h"
 
 namespace fw {
@@ -51,12 +56,82 @@ SDL_FRect unsnapped(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
+SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    return SDL_IntersectRect(&a, &b, &r) == SDL_TRUE ? r : SDL_Rect{0, 0, 0, 0};
+}
+
+// Where a drawn texture's pixels may be laid into the target's own pixels
+// instead of through SDL (frame == nullptr: always through SDL).
+struct Direct {
+    SDL_Surface* frame = nullptr;
+    SDL_Rect clip{};
+};
+
+// How a texture's pixels are laid into the frame: copied as they are, blended
+// by their own alpha, or (a texture without an alpha channel) faded by one.
+enum class Lay { Copy, Over, Fade };
+
+// Lays the source rectangle `from` of a lockable texture, unscaled, into the
+// frame with its top left at (x, y), within the clip, exactly as SDL would.
+// False when it cannot, and SDL draws it then.
+bool layDirect(SDL_Renderer* renderer, const Direct& direct, SDL_Texture* texture,
+               const SDL_Rect& from, float x, float y, Lay lay, Uint8 alpha = 255) {
+    if (direct.frame == nullptr || x != std::floor(x) || y != std::floor(y)) return false;
+    Uint32 format = 0;
+    int access = 0;
+    int tw = 0;
+    int th = 0;
+    const Uint32 wanted = lay == Lay::Fade ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != wanted ||
+        direct.frame->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    const SDL_Rect to{static_cast<int>(x), static_cast<int>(y), from.w, from.h};
+    const SDL_Rect frame{0, 0, direct.frame->w, direct.frame->h};
+    const SDL_Rect visible = cut(cut(to, direct.clip), frame);
+    if (visible.w <= 0 || visible.h <= 0) return true;
+    const SDL_Rect part{from.x + visible.x - to.x, from.y + visible.y - to.y, visible.w, visible.h};
+    // What SDL still holds queued is drawn first, beneath this.
+    SDL_RenderFlush(renderer);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
+    auto* target = static_cast<unsigned char*>(direct.frame->pixels) +
+                   static_cast<std::ptrdiff_t>(visible.y) * direct.frame->pitch +
+                   static_cast<std::ptrdiff_t>(visible.x) * 4;
+    auto* targetPixels = reinterpret_cast<std::uint32_t*>(target);
+    const auto* source = static_cast<const std::uint32_t*>(pixels);
+    switch (lay) {
+        case Lay::Copy:
+            for (int row = 0; row < visible.h; ++row) {
+                std::memcpy(target + static_cast<std::ptrdiff_t>(row) * direct.frame->pitch,
+                            static_cast<const unsigned char*>(pixels) +
+                                static_cast<std::ptrdiff_t>(row) * pitch,
+                            static_cast<std::size_t>(visible.w) * 4);
+            }
+            break;
+        case Lay::Over:
+            PixelBlend::over(source, pitch, targetPixels, direct.frame->pitch, visible.w,
+                             visible.h);
+            break;
+        case Lay::Fade:
+            PixelBlend::fade(source, pitch, targetPixels, direct.frame->pitch, visible.w, visible.h,
+                             alpha);
+            break;
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+// direct: where the part may be laid into the frame itself, and how.
 void copyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& at, int x, int y,
-              int w, int h) {
+              int w, int h, const Direct* direct = nullptr, Lay lay = Lay::Over) {
     if (w <= 0 || h <= 0) return;
     const SDL_Rect from{x, y, w, h};
     const SDL_FRect to{at.x + static_cast<float>(x), at.y + static_cast<float>(y),
                        static_cast<float>(w), static_cast<float>(h)};
+    if (direct != nullptr && layDirect(renderer, *direct, texture, from, to.x, to.y, lay)) return;
     SDL_RenderCopyF(renderer, texture, &from, &to);
 }
 
@@ -128,27 +203,41 @@ bool copyStretchedWithinTarget(SDL_Renderer* renderer, SDL_Texture* texture, con
 // unmirrored (w == 0 otherwise); oneToOne: drawn pixel for pixel, w x h.
 void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& dst, Color32 tint,
                  float rotation, SDL_RendererFlip flip, const SDL_Rect& solid, bool oneToOne, int w,
-                 int h, int targetW, int targetH) {
+                 int h, int targetW, int targetH, const Direct& direct) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     const SDL_FRect rect = rotation == 0.0f ? snapped(dst) : unsnapped(dst);
+    // Blends laid pixel for pixel, untinted, into a frame whose pixels are at
+    // hand are done here, several times faster than SDL's software blitter.
+    const bool plain = oneToOne && rotation == 0.0f && flip == SDL_FLIP_NONE &&
+                       tint == Color32{255, 255, 255, 255};
+    const Direct* blend = plain && direct.frame != nullptr ? &direct : nullptr;
     // In software, blending costs several times a plain copy. The opaque middle
     // of a picture drawn pixel for pixel is copied, and only the rim around it
     // blended; that pays once the middle is a good part of the picture.
     if (oneToOne && solid.w > 0 && solid.w * solid.h * 4 >= w * h) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        copyPart(renderer, texture, rect, solid.x, solid.y, solid.w, solid.h);
+        copyPart(renderer, texture, rect, solid.x, solid.y, solid.w, solid.h, blend, Lay::Copy);
         if (solid.w == w && solid.h == h) return;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        copyPart(renderer, texture, rect, 0, 0, w, solid.y);
-        copyPart(renderer, texture, rect, 0, solid.y + solid.h, w, h - solid.y - solid.h);
-        copyPart(renderer, texture, rect, 0, solid.y, solid.x, solid.h);
+        copyPart(renderer, texture, rect, 0, 0, w, solid.y, blend);
+        copyPart(renderer, texture, rect, 0, solid.y + solid.h, w, h - solid.y - solid.h, blend);
+        copyPart(renderer, texture, rect, 0, solid.y, solid.x, solid.h, blend);
         copyPart(renderer, texture, rect, solid.x + solid.w, solid.y, w - solid.x - solid.w,
-                 solid.h);
+                 solid.h, blend);
         return;
     }
     const bool opaque = solid.x == 0 && solid.y == 0 && solid.w == w && solid.h == h;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (blend != nullptr && layDirect(renderer, direct, texture, {0, 0, w, h}, rect.x, rect.y,
+                                      opaque ? Lay::Copy : Lay::Over))
+        return;
+    // A picture without an alpha channel laid on with one alpha (a dimmer).
+    const bool faded = oneToOne && rotation == 0.0f && flip == SDL_FLIP_NONE && tint.a < 255 &&
+                       tint.r == 255 && tint.g == 255 && tint.b == 255;
+    if (!opaque && faded && direct.frame != nullptr &&
+        layDirect(renderer, direct, texture, {0, 0, w, h}, rect.x, rect.y, Lay::Fade, tint.a))
+        return;
     if (rotation == 0.0f && flip == SDL_FLIP_NONE && !oneToOne &&
         copyStretchedWithinTarget(renderer, texture, rect, w, h, targetW, targetH, !opaque))
         return;
@@ -181,11 +270,6 @@ void fillRect(SDL_Renderer* renderer, const PixelRect& r, Color32 c, float rotat
     }
     const int order[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, nullptr, v, 4, order, 6);
-}
-
-SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect r{};
-    return SDL_IntersectRect(&a, &b, &r) == SDL_TRUE ? r : SDL_Rect{0, 0, 0, 0};
 }
 
 // Where a drawing at `rect`, turned by `rotation`, may touch.
@@ -386,6 +470,8 @@ bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
         if (cover.w > 0 && cover.h > 0) covers_.push_back(cover);
     }
     clipKnown_ = false;
+    Direct direct;
+    if (PixelBlend::matchesSdl()) direct.frame = SoftwareFrame::of(renderer);
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         if (!shows_[i]) continue;
         const Op& op = ops_[i];
@@ -395,8 +481,9 @@ bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
             if (op.isFill) {
                 fillRect(renderer, op.rect, op.color, op.rotation);
             } else {
+                direct.clip = activeClip_;
                 drawTexture(renderer, op.texture, op.rect, op.color, op.rotation, op.flip, op.solid,
-                            op.oneToOne, op.textureW, op.textureH, w, h);
+                            op.oneToOne, op.textureW, op.textureH, w, h, direct);
             }
         };
         // Only the parts nothing opaque hides, when they are few and the entry

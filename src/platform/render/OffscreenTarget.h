@@ -2,8 +2,8 @@
 
 // A headless screen: the software renderer drawing into a picture of the
 // screen's size, the same SceneRenderer path a window uses, so a headless
-// screenshot is what a window shows. Resizing makes a new picture; the
-// renderer, and every texture made for it, stay.
+// screenshot is what a window shows. The renderer, and every texture made for
+// it, stay through resizes.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +24,7 @@ public:
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-    bool ok() const { return picture_ != nullptr; }
+    bool ok() const { return renderer_ != nullptr && width_ > 0; }
     bool resize(int width, int height);
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -39,10 +39,9 @@ public:
     bool savePng(const std::filesystem::path& file) const;
 
 private:
-    SDL_Surface* anchor_ =
-        nullptr;  // the software renderer needs a surface; it draws into picture_
+    SDL_Surface* frame_ = nullptr;  // the renderer's own surface, drawn into at its size
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* picture_ = nullptr;
+    SDL_Texture* picture_ = nullptr;  // drawn into at any other size
     int width_ = 0;
     int height_ = 0;
 };

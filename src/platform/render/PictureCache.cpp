@@ -360,8 +360,10 @@ SDL_Texture* PictureCache::colourPlate(SDL_Color colour, int w, int h) {
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
     const Key key{"colour plate", w, h, packed(colour)};
     if (auto* e = textures_.find(key)) return e->texture;
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, w, h);
+    // Lockable in software, so it can be faded into the frame directly.
+    SDL_Texture* t = SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_RGB888,
+        drawsInSoftware(renderer_) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
     if (t == nullptr) return nullptr;
     const Uint32 pixel = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | Uint32{colour.b};
     const std::vector<Uint32> row(static_cast<std::size_t>(w), pixel);

@@ -56,12 +56,43 @@ SDL_Surface* intoFormat(SDL_Surface* surface, Uint32 format) {
     return relabelled;
 }
 
+namespace {
+
+// In software a streaming texture is the same one surface as a static one, and
+// it can be locked: drawing can then blend its pixels itself (SoftwareFrame).
+SDL_Texture* lockableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, surface->format->format,
+                                             SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture == nullptr) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface, bool software) {
+    if (software && !SDL_MUSTLOCK(surface)) {
+        if (SDL_Texture* texture = lockableTexture(renderer, surface)) return texture;
+    }
+    return SDL_CreateTextureFromSurface(renderer, surface);
+}
+
+}  // namespace
+
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SDL_Texture* createNativeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     const Uint32 format = nativeAlphaFormat(renderer);
-    if (surface->format->format == format) return SDL_CreateTextureFromSurface(renderer, surface);
+    const bool software = drawsInSoftware(renderer);
+    if (surface->format->format == format) return textureOf(renderer, surface, software);
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
     if (converted == nullptr) return SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
+    SDL_Texture* texture = textureOf(renderer, converted, software);
     SDL_FreeSurface(converted);
     return texture;
 }

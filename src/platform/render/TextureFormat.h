@@ -16,7 +16,11 @@ Uint32 nativeAlphaFormat(SDL_Renderer* renderer);
 // twice. Any other pair of formats is converted into a new surface.
 SDL_Surface* intoFormat(SDL_Surface* surface, Uint32 format);
 
-// `surface` as a texture of `renderer` in the renderer's native format.
+// Whether `renderer` is SDL's software renderer.
+bool drawsInSoftware(SDL_Renderer* renderer);
+
+// `surface` as a texture of `renderer` in the renderer's native format; in
+// software one that can be locked.
 SDL_Texture* createNativeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
 }  // namespace fw
