@@ -65,6 +65,7 @@ SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
 // instead of through SDL (frame == nullptr: always through SDL).
 struct Direct {
     SDL_Surface* frame = nullptr;
+    SDL_Rect viewport{};  // in the frame; drawing and the clip are relative to it
     SDL_Rect clip{};
 };
 
@@ -87,9 +88,13 @@ bool layDirect(SDL_Renderer* renderer, const Direct& direct, SDL_Texture* textur
         access != SDL_TEXTUREACCESS_STREAMING || format != wanted ||
         direct.frame->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
-    const SDL_Rect to{static_cast<int>(x), static_cast<int>(y), from.w, from.h};
+    // As SDL places it: offset by the viewport, clipped to the clip within it.
+    const SDL_Rect& view = direct.viewport;
+    const SDL_Rect to{static_cast<int>(x) + view.x, static_cast<int>(y) + view.y, from.w, from.h};
+    const SDL_Rect clip{direct.clip.x + view.x, direct.clip.y + view.y, direct.clip.w,
+                        direct.clip.h};
     const SDL_Rect frame{0, 0, direct.frame->w, direct.frame->h};
-    const SDL_Rect visible = cut(cut(to, direct.clip), frame);
+    const SDL_Rect visible = cut(cut(to, cut(clip, view)), frame);
     if (visible.w <= 0 || visible.h <= 0) return true;
     const SDL_Rect part{from.x + visible.x - to.x, from.y + visible.y - to.y, visible.w, visible.h};
     // What SDL still holds queued is drawn first, beneath this.
@@ -472,6 +477,14 @@ bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
     clipKnown_ = false;
     Direct direct;
     if (PixelBlend::matchesSdl()) direct.frame = SoftwareFrame::of(renderer);
+    if (direct.frame != nullptr) {
+        // Only unscaled drawing is laid directly.
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        if (scaleX != 1.0f || scaleY != 1.0f) direct.frame = nullptr;
+        SDL_RenderGetViewport(renderer, &direct.viewport);
+    }
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         if (!shows_[i]) continue;
         const Op& op = ops_[i];

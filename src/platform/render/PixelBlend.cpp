@@ -83,8 +83,7 @@ __attribute__((target("avx2"))) inline __m256i blendEight(__m256i sv, __m256i dv
     return _mm256_blendv_epi8(out, sv, _mm256_cmpeq_epi32(a, alphaBits));
 }
 
-__attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* s, std::uint32_t* d,
-                                                  int n) {
+__attribute__((target("avx2"))) void blendRowAvx2(const std::uint32_t* s, std::uint32_t* d, int n) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int i = 0;
@@ -166,9 +165,10 @@ void PixelBlend::over(const std::uint32_t* src, int srcPitch, std::uint32_t* dst
     const auto* s = reinterpret_cast<const unsigned char*>(src);
     auto* d = reinterpret_cast<unsigned char*>(dst);
     for (int y = 0; y < h; ++y) {
-        const auto* sRow = reinterpret_cast<const std::uint32_t*>(
-            s + static_cast<std::ptrdiff_t>(y) * srcPitch);
-        auto* dRow = reinterpret_cast<std::uint32_t*>(d + static_cast<std::ptrdiff_t>(y) * dstPitch);
+        const auto* sRow =
+            reinterpret_cast<const std::uint32_t*>(s + static_cast<std::ptrdiff_t>(y) * srcPitch);
+        auto* dRow =
+            reinterpret_cast<std::uint32_t*>(d + static_cast<std::ptrdiff_t>(y) * dstPitch);
 #if defined(__x86_64__)
         if (hasAvx2()) {
             blendRowAvx2(sRow, dRow, w);
@@ -186,9 +186,10 @@ void PixelBlend::fade(const std::uint32_t* src, int srcPitch, std::uint32_t* dst
     auto* d = reinterpret_cast<unsigned char*>(dst);
     const auto a = static_cast<std::uint32_t>(alpha);
     for (int y = 0; y < h; ++y) {
-        const auto* sRow = reinterpret_cast<const std::uint32_t*>(
-            s + static_cast<std::ptrdiff_t>(y) * srcPitch);
-        auto* dRow = reinterpret_cast<std::uint32_t*>(d + static_cast<std::ptrdiff_t>(y) * dstPitch);
+        const auto* sRow =
+            reinterpret_cast<const std::uint32_t*>(s + static_cast<std::ptrdiff_t>(y) * srcPitch);
+        auto* dRow =
+            reinterpret_cast<std::uint32_t*>(d + static_cast<std::ptrdiff_t>(y) * dstPitch);
 #if defined(__x86_64__)
         if (hasAvx2()) {
             fadeRowAvx2(sRow, dRow, w, a);
