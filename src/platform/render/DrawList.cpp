@@ -8,6 +8,7 @@
 
 #include "platform/render/PictureCache.h"
 #include "platform/render/PixelBlend.h"
+#include "platform/render/PixelStretch.h"
 #include "platform/render/Snapping.h"
 #include "platform/render/SoftwareFrame.h"
 #include "platform/render/TextureCache.h"
@@ -129,6 +130,45 @@ bool layDirect(SDL_Renderer* renderer, const Direct& direct, SDL_Texture* textur
     return true;
 }
 
+// Stretches `from` of an opaque, lockable texture sampled to the nearest pixel
+// over `to` in the frame, within the clip, as SDL would; false when SDL must
+// (a scaled or blended stretch, or one reaching past the frame, which SDL
+// stretches through a picture of its own).
+bool stretchDirect(SDL_Renderer* renderer, const Direct* direct, SDL_Texture* texture,
+                   const SDL_Rect& from, const SDL_FRect& to) {
+    if (direct == nullptr || direct->frame == nullptr) return false;
+    Uint32 format = 0;
+    int access = 0;
+    int tw = 0;
+    int th = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888 ||
+        direct->frame->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest ||
+        SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_NONE)
+        return false;
+    // SDL truncates each of the drawn rectangle's numbers.
+    const SDL_Rect& view = direct->viewport;
+    const SDL_Rect d{static_cast<int>(to.x) + view.x, static_cast<int>(to.y) + view.y,
+                     static_cast<int>(to.w), static_cast<int>(to.h)};
+    if (d.w <= 0 || d.h <= 0 || (d.w == from.w && d.h == from.h)) return false;
+    if (d.x < 0 || d.y < 0 || d.x + d.w > direct->frame->w || d.y + d.h > direct->frame->h)
+        return false;
+    const SDL_Rect clip = cut(
+        {direct->clip.x + view.x, direct->clip.y + view.y, direct->clip.w, direct->clip.h}, view);
+    if (clip.w <= 0 || clip.h <= 0) return true;
+    SDL_RenderFlush(renderer);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    PixelStretch::nearest(static_cast<const std::uint32_t*>(pixels), pitch, tw, th, from, d, clip,
+                          static_cast<std::uint32_t*>(direct->frame->pixels), direct->frame->pitch);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
 // direct: where the part may be laid into the frame itself, and how.
 void copyPart(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& at, int x, int y,
               int w, int h, const Direct* direct = nullptr, Lay lay = Lay::Over) {
@@ -166,7 +206,8 @@ AxisSplit splitAxis(float at, float size, int pixels, int limit) {
 // even within the target; a large one is drawn in bands of a few source rows,
 // so that temporary stays small.
 bool copyStretchedWithinTarget(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect,
-                               int w, int h, int targetW, int targetH, bool blended) {
+                               int w, int h, int targetW, int targetH, bool blended,
+                               const Direct* direct) {
     if (targetW <= 0 || targetH <= 0 || w <= 0 || h <= 0) return false;
     const bool inside = rect.x >= 0.0f && rect.y >= 0.0f &&
                         rect.x + rect.w <= static_cast<float>(targetW) &&
@@ -197,7 +238,8 @@ bool copyStretchedWithinTarget(SDL_Renderer* renderer, SDL_Texture* texture, con
                 const SDL_Rect from{x0, b, x1 - x0, rows};
                 const SDL_FRect to{left, rect.y + static_cast<float>(b) * sy, width,
                                    static_cast<float>(rows) * sy};
-                SDL_RenderCopyF(renderer, texture, &from, &to);
+                if (!stretchDirect(renderer, direct, texture, from, to))
+                    SDL_RenderCopyF(renderer, texture, &from, &to);
             }
         }
     }
@@ -243,8 +285,18 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& 
     if (!opaque && faded && direct.frame != nullptr &&
         layDirect(renderer, direct, texture, {0, 0, w, h}, rect.x, rect.y, Lay::Fade, tint.a))
         return;
+    // An opaque picture stretched upright and untinted (a background kept at a
+    // fraction of its pixels) may be stretched into the frame here.
+    const Direct* stretch = rotation == 0.0f && flip == SDL_FLIP_NONE && opaque &&
+                                    tint == Color32{255, 255, 255, 255} && direct.frame != nullptr
+                                ? &direct
+                                : nullptr;
     if (rotation == 0.0f && flip == SDL_FLIP_NONE && !oneToOne &&
-        copyStretchedWithinTarget(renderer, texture, rect, w, h, targetW, targetH, !opaque))
+        copyStretchedWithinTarget(renderer, texture, rect, w, h, targetW, targetH, !opaque,
+                                  stretch))
+        return;
+    if (stretch != nullptr && !oneToOne &&
+        stretchDirect(renderer, stretch, texture, {0, 0, w, h}, rect))
         return;
     // SDL turns clockwise on a y-down screen; the canvas counts counter-clockwise.
     SDL_RenderCopyExF(renderer, texture, nullptr, &rect, -rotation, nullptr, flip);
