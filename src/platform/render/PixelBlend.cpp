@@ -159,45 +159,44 @@ bool PixelBlend::matchesSdl() {
 #endif
 }
 
-void PixelBlend::over(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch,
-                      int w, int h) {
-    if (w <= 0 || h <= 0) return;
+namespace {
+
+// Each of h rows of pixels from `src` laid onto the same row of `dst` by
+// `row(source, target)`; pitches in bytes.
+template <class Row>
+void eachRow(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch, int h,
+             Row row) {
     const auto* s = reinterpret_cast<const unsigned char*>(src);
     auto* d = reinterpret_cast<unsigned char*>(dst);
     for (int y = 0; y < h; ++y) {
-        const auto* sRow =
-            reinterpret_cast<const std::uint32_t*>(s + static_cast<std::ptrdiff_t>(y) * srcPitch);
-        auto* dRow =
-            reinterpret_cast<std::uint32_t*>(d + static_cast<std::ptrdiff_t>(y) * dstPitch);
-#if defined(__x86_64__)
-        if (hasAvx2()) {
-            blendRowAvx2(sRow, dRow, w);
-            continue;
-        }
-#endif
-        blendRowPlain(sRow, dRow, w);
+        row(reinterpret_cast<const std::uint32_t*>(s + static_cast<std::ptrdiff_t>(y) * srcPitch),
+            reinterpret_cast<std::uint32_t*>(d + static_cast<std::ptrdiff_t>(y) * dstPitch));
     }
+}
+
+}  // namespace
+
+void PixelBlend::over(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch,
+                      int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    eachRow(src, srcPitch, dst, dstPitch, h, [w](const std::uint32_t* s, std::uint32_t* d) {
+#if defined(__x86_64__)
+        if (hasAvx2()) return blendRowAvx2(s, d, w);
+#endif
+        blendRowPlain(s, d, w);
+    });
 }
 
 void PixelBlend::fade(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch,
                       int w, int h, int alpha) {
     if (w <= 0 || h <= 0 || alpha < 0 || alpha > 254) return;
-    const auto* s = reinterpret_cast<const unsigned char*>(src);
-    auto* d = reinterpret_cast<unsigned char*>(dst);
     const auto a = static_cast<std::uint32_t>(alpha);
-    for (int y = 0; y < h; ++y) {
-        const auto* sRow =
-            reinterpret_cast<const std::uint32_t*>(s + static_cast<std::ptrdiff_t>(y) * srcPitch);
-        auto* dRow =
-            reinterpret_cast<std::uint32_t*>(d + static_cast<std::ptrdiff_t>(y) * dstPitch);
+    eachRow(src, srcPitch, dst, dstPitch, h, [w, a](const std::uint32_t* s, std::uint32_t* d) {
 #if defined(__x86_64__)
-        if (hasAvx2()) {
-            fadeRowAvx2(sRow, dRow, w, a);
-            continue;
-        }
+        if (hasAvx2()) return fadeRowAvx2(s, d, w, a);
 #endif
-        fadeRowPlain(sRow, dRow, w, a);
-    }
+        fadeRowPlain(s, d, w, a);
+    });
 }
 
 }  // namespace fw
