@@ -69,8 +69,7 @@ TEST(PixelStretch, StretchesAsSdlsSoftwareRendererDoes) {
         SDL_RenderFlush(renderer);
         SDL_Rect within{clip.x + view.x, clip.y + view.y, clip.w, clip.h};
         SDL_IntersectRect(&within, &view, &within);
-        PixelStretch::nearest(picture.data(), pitch, tw, th, from, at, within, ours.data(),
-                              kW * 4);
+        PixelStretch::nearest(picture.data(), pitch, tw, th, from, at, within, ours.data(), kW * 4);
         ++compared;
         differing += !std::equal(ours.begin(), ours.end(), target);
         SDL_DestroyTexture(texture);
