@@ -18,11 +18,11 @@ namespace fw {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Past this many uncovered parts an entry is drawn whole. Each part costs a
+// call; a part left out saves its pixels, which cost far more in software.
 constexpr std::size_t kMaxPieces = 48;
 constexpr float kLargeStretchPixels = 512.0f * 512.0f;
 constexpr int kStretchBandRows = 16;
-// An entry partly hidden is drawn in at most this many uncovered parts.
-constexpr std::size_t kMaxDrawnParts = 6;
 
 // The pixels between r's edges, the left and top edge rounded by `low`, the
 // right and bottom edge by `high`.
@@ -551,16 +551,17 @@ bool DrawList::execute(SDL_Renderer* renderer, int w, int h) {
                             op.oneToOne, op.textureW, op.textureH, w, h, direct);
             }
         };
-        // Only the parts nothing opaque hides, when they are few and the entry
-        // is laid pixel for pixel (a dimmer around a board's panel): clipping a
-        // scaled picture could move its samples by a pixel at the cuts.
+        // Only the parts nothing opaque hides, however many, when they leave out
+        // a quarter of it or more and the entry is laid pixel for pixel (a dimmer
+        // around a board's panel, a wall's colour between the pictures on it):
+        // clipping a scaled picture could move its samples by a pixel at the cuts.
         const std::vector<SDL_Rect>& parts = pieces_[i];
         const bool exact = op.rotation == 0.0f && (op.isFill || op.oneToOne);
         std::size_t partArea = 0;
         for (const SDL_Rect& r : parts) partArea += static_cast<std::size_t>(r.w) * r.h;
         const SDL_Rect visible = cut(op.bounds, clip);
         const std::size_t visibleArea = static_cast<std::size_t>(visible.w) * visible.h;
-        if (exact && parts.size() <= kMaxDrawnParts && partArea * 4 < visibleArea * 3) {
+        if (exact && partArea * 4 < visibleArea * 3) {
             for (const SDL_Rect& part : parts) {
                 const SDL_Rect partClip = cut(part, clip);
                 if (partClip.w <= 0 || partClip.h <= 0) continue;
