@@ -38,6 +38,14 @@ std::uint32_t pixelAt(std::mt19937& rng, int x, int y, int runs) {
     return colour | (alpha << 24);
 }
 
+// Each check runs eight pixels a step (where the processor can) and one at a
+// time, as on a processor without AVX2.
+struct StepWidth {
+    explicit StepWidth(bool wide) : before(PixelBlend::useWideSteps(wide)) {}
+    ~StepWidth() { PixelBlend::useWideSteps(before); }
+    bool before;
+};
+
 TEST(PixelBlend, GivesWhatSdlsBlitterGives) {
     if (!PixelBlend::matchesSdl()) GTEST_SKIP() << "SDL draws its own blends on this processor";
     struct Case {
@@ -51,31 +59,35 @@ TEST(PixelBlend, GivesWhatSdlsBlitterGives) {
         {"one pixel", 1, 1, 0, {0, 0, 1, 1}},
         {"a part of the picture, rows of another length", 64, 12, 5, {3, 2, 45, 7}},
     };
-    std::mt19937 rng(7);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Surfaces ours(c.w, c.h);
-        Surfaces sdl(c.w, c.h);
-        for (int y = 0; y < c.h; ++y) {
-            for (int x = 0; x < c.w; ++x) {
-                const std::uint32_t s = pixelAt(rng, x, y, c.runs);
-                const std::uint32_t d = rng();
-                Surfaces::row(ours.src, y)[x] = Surfaces::row(sdl.src, y)[x] = s;
-                Surfaces::row(ours.dst, y)[x] = Surfaces::row(sdl.dst, y)[x] = d;
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "eight pixels a step" : "one pixel a step");
+        const StepWidth steps(wide);
+        std::mt19937 rng(7);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            Surfaces ours(c.w, c.h);
+            Surfaces sdl(c.w, c.h);
+            for (int y = 0; y < c.h; ++y) {
+                for (int x = 0; x < c.w; ++x) {
+                    const std::uint32_t s = pixelAt(rng, x, y, c.runs);
+                    const std::uint32_t d = rng();
+                    Surfaces::row(ours.src, y)[x] = Surfaces::row(sdl.src, y)[x] = s;
+                    Surfaces::row(ours.dst, y)[x] = Surfaces::row(sdl.dst, y)[x] = d;
+                }
             }
+            SDL_SetSurfaceBlendMode(sdl.src, SDL_BLENDMODE_BLEND);
+            SDL_Rect at = c.part;
+            SDL_BlitSurface(sdl.src, &c.part, sdl.dst, &at);
+            PixelBlend::over(Surfaces::row(ours.src, c.part.y) + c.part.x, ours.src->pitch,
+                             Surfaces::row(ours.dst, c.part.y) + c.part.x, ours.dst->pitch,
+                             c.part.w, c.part.h);
+            int differing = 0;
+            for (int y = 0; y < c.h; ++y) {
+                differing += std::memcmp(Surfaces::row(ours.dst, y), Surfaces::row(sdl.dst, y),
+                                         static_cast<std::size_t>(c.w) * 4) != 0;
+            }
+            EXPECT_EQ(differing, 0) << "rows differing from SDL's";
         }
-        SDL_SetSurfaceBlendMode(sdl.src, SDL_BLENDMODE_BLEND);
-        SDL_Rect at = c.part;
-        SDL_BlitSurface(sdl.src, &c.part, sdl.dst, &at);
-        PixelBlend::over(Surfaces::row(ours.src, c.part.y) + c.part.x, ours.src->pitch,
-                         Surfaces::row(ours.dst, c.part.y) + c.part.x, ours.dst->pitch, c.part.w,
-                         c.part.h);
-        int differing = 0;
-        for (int y = 0; y < c.h; ++y) {
-            differing += std::memcmp(Surfaces::row(ours.dst, y), Surfaces::row(sdl.dst, y),
-                                     static_cast<std::size_t>(c.w) * 4) != 0;
-        }
-        EXPECT_EQ(differing, 0) << "rows differing from SDL's";
     }
 }
 
@@ -83,30 +95,34 @@ TEST(PixelBlend, FadesAsSdlFadesAPictureWithoutAlpha) {
     if (!PixelBlend::matchesSdl()) GTEST_SKIP() << "SDL draws its own blends on this processor";
     const int w = 45;  // five steps of eight and a rest
     const int h = 2;
-    std::mt19937 rng(11);
-    int differing = 0;
-    for (int alpha = 0; alpha <= 254; ++alpha) {
-        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-        Surfaces ours(w, h);
-        Surfaces sdl(w, h);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                Surfaces::row(src, y)[x] = rng();
-                Surfaces::row(ours.dst, y)[x] = Surfaces::row(sdl.dst, y)[x] = rng();
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "eight pixels a step" : "one pixel a step");
+        const StepWidth steps(wide);
+        std::mt19937 rng(11);
+        int differing = 0;
+        for (int alpha = 0; alpha <= 254; ++alpha) {
+            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+            Surfaces ours(w, h);
+            Surfaces sdl(w, h);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    Surfaces::row(src, y)[x] = rng();
+                    Surfaces::row(ours.dst, y)[x] = Surfaces::row(sdl.dst, y)[x] = rng();
+                }
             }
+            SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceAlphaMod(src, static_cast<Uint8>(alpha));
+            SDL_BlitSurface(src, nullptr, sdl.dst, nullptr);
+            PixelBlend::fade(Surfaces::row(src, 0), src->pitch, Surfaces::row(ours.dst, 0),
+                             ours.dst->pitch, w, h, alpha);
+            for (int y = 0; y < h; ++y) {
+                differing += std::memcmp(Surfaces::row(ours.dst, y), Surfaces::row(sdl.dst, y),
+                                         static_cast<std::size_t>(w) * 4) != 0;
+            }
+            SDL_FreeSurface(src);
         }
-        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceAlphaMod(src, static_cast<Uint8>(alpha));
-        SDL_BlitSurface(src, nullptr, sdl.dst, nullptr);
-        PixelBlend::fade(Surfaces::row(src, 0), src->pitch, Surfaces::row(ours.dst, 0),
-                         ours.dst->pitch, w, h, alpha);
-        for (int y = 0; y < h; ++y) {
-            differing += std::memcmp(Surfaces::row(ours.dst, y), Surfaces::row(sdl.dst, y),
-                                     static_cast<std::size_t>(w) * 4) != 0;
-        }
-        SDL_FreeSurface(src);
+        EXPECT_EQ(differing, 0) << "rows differing from SDL's";
     }
-    EXPECT_EQ(differing, 0) << "rows differing from SDL's";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/render/PixelBlend.h"
 
+#include <atomic>
 #include <cstddef>
 
 #if defined(__x86_64__)
@@ -9,6 +10,9 @@
 namespace fw {
 
 namespace {
+
+// Off, rows go one pixel at a time even where the processor has wider steps.
+std::atomic<bool> wideSteps{true};
 
 inline std::uint32_t blendOne(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t a = s >> 24;
@@ -151,6 +155,10 @@ bool hasAvx2() {
 
 }  // namespace
 
+bool PixelBlend::useWideSteps(bool on) {
+    return wideSteps.exchange(on, std::memory_order_relaxed);
+}
+
 bool PixelBlend::matchesSdl() {
 #if defined(__x86_64__)
     return true;
@@ -174,14 +182,24 @@ void eachRow(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dst
     }
 }
 
+// Whether rows go eight pixels a step.
+bool wideRows() {
+#if defined(__x86_64__)
+    return hasAvx2() && wideSteps.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 void PixelBlend::over(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch,
                       int w, int h) {
     if (w <= 0 || h <= 0) return;
-    eachRow(src, srcPitch, dst, dstPitch, h, [w](const std::uint32_t* s, std::uint32_t* d) {
+    const bool wide = wideRows();
+    eachRow(src, srcPitch, dst, dstPitch, h, [w, wide](const std::uint32_t* s, std::uint32_t* d) {
 #if defined(__x86_64__)
-        if (hasAvx2()) return blendRowAvx2(s, d, w);
+        if (wide) return blendRowAvx2(s, d, w);
 #endif
         blendRowPlain(s, d, w);
     });
@@ -191,12 +209,14 @@ void PixelBlend::fade(const std::uint32_t* src, int srcPitch, std::uint32_t* dst
                       int w, int h, int alpha) {
     if (w <= 0 || h <= 0 || alpha < 0 || alpha > 254) return;
     const auto a = static_cast<std::uint32_t>(alpha);
-    eachRow(src, srcPitch, dst, dstPitch, h, [w, a](const std::uint32_t* s, std::uint32_t* d) {
+    const bool wide = wideRows();
+    eachRow(src, srcPitch, dst, dstPitch, h,
+            [w, a, wide](const std::uint32_t* s, std::uint32_t* d) {
 #if defined(__x86_64__)
-        if (hasAvx2()) return fadeRowAvx2(s, d, w, a);
+                if (wide) return fadeRowAvx2(s, d, w, a);
 #endif
-        fadeRowPlain(s, d, w, a);
-    });
+                fadeRowPlain(s, d, w, a);
+            });
 }
 
 }  // namespace fw

@@ -15,6 +15,9 @@ public:
     // Whether this build and processor blend exactly as SDL does: the x86-64
     // blitter's arithmetic is the one matched; elsewhere SDL draws.
     static bool matchesSdl();
+    // Eight pixels a step where the processor has AVX2 (the default), or one at
+    // a time as on a processor without it; gives the setting it replaces.
+    static bool useWideSteps(bool on);
 
     // w x h pixels from `src` over `dst`; pitches in bytes.
     static void over(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch,
