@@ -65,10 +65,24 @@ SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
 // Where a drawn texture's pixels may be laid into the target's own pixels
 // instead of through SDL (frame == nullptr: always through SDL).
 struct Direct {
+    // The clip in the frame's own pixels, within the viewport, as SDL clips.
+    SDL_Rect clipInFrame() const {
+        return cut({clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h}, viewport);
+    }
     SDL_Surface* frame = nullptr;
     SDL_Rect viewport{};  // in the frame; drawing and the clip are relative to it
     SDL_Rect clip{};
 };
+
+// Whether `texture` is a lockable one in `format` that can be laid into the
+// frame; its size then goes to w and h.
+bool lockableFor(const Direct& direct, SDL_Texture* texture, Uint32 format, int& w, int& h) {
+    Uint32 actual = 0;
+    int access = 0;
+    return direct.frame != nullptr && direct.frame->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+           SDL_QueryTexture(texture, &actual, &access, &w, &h) == 0 &&
+           access == SDL_TEXTUREACCESS_STREAMING && actual == format;
+}
 
 // How a texture's pixels are laid into the frame: copied as they are, blended
 // by their own alpha, or (a texture without an alpha channel) faded by one.
@@ -79,23 +93,16 @@ enum class Lay { Copy, Over, Fade };
 // False when it cannot, and SDL draws it then.
 bool layDirect(SDL_Renderer* renderer, const Direct& direct, SDL_Texture* texture,
                const SDL_Rect& from, float x, float y, Lay lay, Uint8 alpha = 255) {
-    if (direct.frame == nullptr || x != std::floor(x) || y != std::floor(y)) return false;
-    Uint32 format = 0;
-    int access = 0;
+    if (x != std::floor(x) || y != std::floor(y)) return false;
     int tw = 0;
     int th = 0;
-    const Uint32 wanted = lay == Lay::Fade ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING || format != wanted ||
-        direct.frame->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
+    const Uint32 format = lay == Lay::Fade ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (!lockableFor(direct, texture, format, tw, th)) return false;
     // As SDL places it: offset by the viewport, clipped to the clip within it.
     const SDL_Rect& view = direct.viewport;
     const SDL_Rect to{static_cast<int>(x) + view.x, static_cast<int>(y) + view.y, from.w, from.h};
-    const SDL_Rect clip{direct.clip.x + view.x, direct.clip.y + view.y, direct.clip.w,
-                        direct.clip.h};
     const SDL_Rect frame{0, 0, direct.frame->w, direct.frame->h};
-    const SDL_Rect visible = cut(cut(to, cut(clip, view)), frame);
+    const SDL_Rect visible = cut(cut(to, direct.clipInFrame()), frame);
     if (visible.w <= 0 || visible.h <= 0) return true;
     const SDL_Rect part{from.x + visible.x - to.x, from.y + visible.y - to.y, visible.w, visible.h};
     // What SDL still holds queued is drawn first, beneath this.
@@ -136,16 +143,11 @@ bool layDirect(SDL_Renderer* renderer, const Direct& direct, SDL_Texture* textur
 // stretches through a picture of its own).
 bool stretchDirect(SDL_Renderer* renderer, const Direct* direct, SDL_Texture* texture,
                    const SDL_Rect& from, const SDL_FRect& to) {
-    if (direct == nullptr || direct->frame == nullptr) return false;
-    Uint32 format = 0;
-    int access = 0;
     int tw = 0;
     int th = 0;
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    if (SDL_QueryTexture(texture, &format, &access, &tw, &th) != 0 ||
-        access != SDL_TEXTUREACCESS_STREAMING || format != SDL_PIXELFORMAT_ARGB8888 ||
-        direct->frame->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+    if (direct == nullptr || !lockableFor(*direct, texture, SDL_PIXELFORMAT_ARGB8888, tw, th) ||
         SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest ||
         SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_NONE)
         return false;
@@ -156,8 +158,7 @@ bool stretchDirect(SDL_Renderer* renderer, const Direct* direct, SDL_Texture* te
     if (d.w <= 0 || d.h <= 0 || (d.w == from.w && d.h == from.h)) return false;
     if (d.x < 0 || d.y < 0 || d.x + d.w > direct->frame->w || d.y + d.h > direct->frame->h)
         return false;
-    const SDL_Rect clip = cut(
-        {direct->clip.x + view.x, direct->clip.y + view.y, direct->clip.w, direct->clip.h}, view);
+    const SDL_Rect clip = direct->clipInFrame();
     if (clip.w <= 0 || clip.h <= 0) return true;
     SDL_RenderFlush(renderer);
     void* pixels = nullptr;
@@ -254,11 +255,12 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& 
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     const SDL_FRect rect = rotation == 0.0f ? snapped(dst) : unsnapped(dst);
+    const bool upright = rotation == 0.0f && flip == SDL_FLIP_NONE;
+    const bool untinted = tint == Color32{255, 255, 255, 255};
+    const bool frameAtHand = direct.frame != nullptr;
     // Blends laid pixel for pixel, untinted, into a frame whose pixels are at
     // hand are done here, several times faster than SDL's software blitter.
-    const bool plain = oneToOne && rotation == 0.0f && flip == SDL_FLIP_NONE &&
-                       tint == Color32{255, 255, 255, 255};
-    const Direct* blend = plain && direct.frame != nullptr ? &direct : nullptr;
+    const Direct* blend = oneToOne && upright && untinted && frameAtHand ? &direct : nullptr;
     // In software, blending costs several times a plain copy. The opaque middle
     // of a picture drawn pixel for pixel is copied, and only the rim around it
     // blended; that pays once the middle is a good part of the picture.
@@ -280,18 +282,15 @@ void drawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelRect& 
                                       opaque ? Lay::Copy : Lay::Over))
         return;
     // A picture without an alpha channel laid on with one alpha (a dimmer).
-    const bool faded = oneToOne && rotation == 0.0f && flip == SDL_FLIP_NONE && tint.a < 255 &&
-                       tint.r == 255 && tint.g == 255 && tint.b == 255;
-    if (!opaque && faded && direct.frame != nullptr &&
+    const bool faded =
+        oneToOne && upright && tint.a < 255 && tint.r == 255 && tint.g == 255 && tint.b == 255;
+    if (!opaque && faded && frameAtHand &&
         layDirect(renderer, direct, texture, {0, 0, w, h}, rect.x, rect.y, Lay::Fade, tint.a))
         return;
     // An opaque picture stretched upright and untinted (a background kept at a
     // fraction of its pixels) may be stretched into the frame here.
-    const Direct* stretch = rotation == 0.0f && flip == SDL_FLIP_NONE && opaque &&
-                                    tint == Color32{255, 255, 255, 255} && direct.frame != nullptr
-                                ? &direct
-                                : nullptr;
-    if (rotation == 0.0f && flip == SDL_FLIP_NONE && !oneToOne &&
+    const Direct* stretch = upright && opaque && untinted && frameAtHand ? &direct : nullptr;
+    if (upright && !oneToOne &&
         copyStretchedWithinTarget(renderer, texture, rect, w, h, targetW, targetH, !opaque,
                                   stretch))
         return;

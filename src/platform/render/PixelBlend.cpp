@@ -182,13 +182,22 @@ void eachRow(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dst
     }
 }
 
-// Whether rows go eight pixels a step.
-bool wideRows() {
+using BlendRow = void (*)(const std::uint32_t*, std::uint32_t*, int);
+using FadeRow = void (*)(const std::uint32_t*, std::uint32_t*, int, std::uint32_t);
+
+// The row functions for this processor and setting: eight pixels a step or one.
+BlendRow blendRow() {
 #if defined(__x86_64__)
-    return hasAvx2() && wideSteps.load(std::memory_order_relaxed);
-#else
-    return false;
+    if (hasAvx2() && wideSteps.load(std::memory_order_relaxed)) return blendRowAvx2;
 #endif
+    return blendRowPlain;
+}
+
+FadeRow fadeRow() {
+#if defined(__x86_64__)
+    if (hasAvx2() && wideSteps.load(std::memory_order_relaxed)) return fadeRowAvx2;
+#endif
+    return fadeRowPlain;
 }
 
 }  // namespace
@@ -196,27 +205,18 @@ bool wideRows() {
 void PixelBlend::over(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch,
                       int w, int h) {
     if (w <= 0 || h <= 0) return;
-    const bool wide = wideRows();
-    eachRow(src, srcPitch, dst, dstPitch, h, [w, wide](const std::uint32_t* s, std::uint32_t* d) {
-#if defined(__x86_64__)
-        if (wide) return blendRowAvx2(s, d, w);
-#endif
-        blendRowPlain(s, d, w);
-    });
+    const BlendRow row = blendRow();
+    eachRow(src, srcPitch, dst, dstPitch, h,
+            [w, row](const std::uint32_t* s, std::uint32_t* d) { row(s, d, w); });
 }
 
 void PixelBlend::fade(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch,
                       int w, int h, int alpha) {
     if (w <= 0 || h <= 0 || alpha < 0 || alpha > 254) return;
     const auto a = static_cast<std::uint32_t>(alpha);
-    const bool wide = wideRows();
+    const FadeRow row = fadeRow();
     eachRow(src, srcPitch, dst, dstPitch, h,
-            [w, a, wide](const std::uint32_t* s, std::uint32_t* d) {
-#if defined(__x86_64__)
-                if (wide) return fadeRowAvx2(s, d, w, a);
-#endif
-                fadeRowPlain(s, d, w, a);
-            });
+            [w, a, row](const std::uint32_t* s, std::uint32_t* d) { row(s, d, w, a); });
 }
 
 }  // namespace fw
